@@ -1,0 +1,48 @@
+// SetCell: the one way a cell changes. It stores the code and paints the cell
+// at once; a food item moves the Number label instead of painting.
+#include <string>
+
+#include "engine/snake_engine.h"
+
+namespace {
+
+// Colours of the classic 16-colour palette used by the arena.
+constexpr Rgb kEmptyBlue{0, 0, 255};  // 9, light blue
+constexpr Rgb kWallRed{128, 0, 0};    // 4, red
+constexpr Rgb kSnake1{255, 255, 0};   // 14, light yellow
+constexpr Rgb kSnake2{255, 0, 255};   // 13, light magenta
+
+// The 15 twips left unpainted at the right and bottom of every cell: the grid.
+constexpr int kGridTwips = 15;
+
+// Number sits 10 twips right of the food cell's left edge and 50 twips above its top edge.
+constexpr int kNumberLeftOffset = 10;
+constexpr int kNumberTopOffset = -50;
+
+Rgb CellColour(std::int16_t code) {
+    switch (code) {
+        case CellWall:
+            return kWallRed;
+        case CellSnake1:
+            return kSnake1;
+        case CellSnake2:
+            return kSnake2;
+        default:
+            return kEmptyBlue;
+    }
+}
+
+}  // namespace
+
+void SnakeEngine::SetCell(int x, int y, std::int16_t code) {
+    if (!BoardGrid::OnBoard(x, y)) return;
+    Board.Store(x, y, code);
+    const int left = (x - 1) * CellWidth;
+    const int top = (y - 1) * CellHeight;
+    if (code == CellFood) {
+        window_.PlaceNumber(std::to_string(FoodCount), left + kNumberLeftOffset, top + kNumberTopOffset);
+        return;
+    }
+    window_.DrawRect(left, top, x * CellWidth - kGridTwips, y * CellHeight - kGridTwips, CellColour(code),
+                     !window_.WireFrameChecked());
+}

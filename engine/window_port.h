@@ -1,0 +1,56 @@
+// What the game logic needs from the main window, and nothing more.
+// SnakeFrm is the real implementation; the unit tests use a fake that keeps the
+// same facts in fields. Every call comes from the one event thread, inside a
+// menu command, a key press or a tick.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+    friend bool operator!=(Rgb a, Rgb b) { return !(a == b); }
+};
+
+class WindowPort {
+public:
+    virtual ~WindowPort() = default;
+
+    // SetCell paints one rectangle on PlayScreen. Corners are in twips from the
+    // field's top-left; the rectangle covers [x1, x2) x [y1, y2), so the 15 twips
+    // up to the next cell stay unpainted and show the grid. Outlined changes only
+    // the rectangle's border and keeps what was painted inside it.
+    virtual void DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) = 0;
+
+    // SetCell moves the Number label onto a new food item: caption, left and top in twips.
+    virtual void PlaceNumber(const std::string& caption, int left, int top) = 0;
+
+    // StartLevel writes the lives panels, the tick the score panels (1 to 4).
+    virtual void SetPanelText(int panel, const std::string& text) = 0;
+
+    // Timer1: interval in milliseconds, 0 means stopped.
+    virtual int TimerInterval() const = 0;
+    virtual void SetTimerInterval(int milliseconds) = 0;
+
+    // The menu item Pause_Game: its check mark is the paused flag, enabled means a game is on.
+    virtual bool PauseChecked() const = 0;
+    virtual void SetPauseChecked(bool checked) = 0;
+    virtual bool PauseEnabled() const = 0;
+    virtual void SetPauseEnabled(bool enabled) = 0;
+
+    // The menu item WireFrame: checked means outlined painting, enabled means no game is on.
+    virtual bool WireFrameChecked() const = 0;
+    virtual void SetWireFrameChecked(bool checked) = 0;
+    virtual bool WireFrameEnabled() const = 0;
+    virtual void SetWireFrameEnabled(bool enabled) = 0;
+
+    // The message panel PauseScreen and its three labels.
+    virtual void SetPauseScreenVisible(bool visible) = 0;
+    virtual void SetPauseCaption(const std::string& text) = 0;
+    virtual void SetPressF3Label(const std::string& text) = 0;
+    virtual void SetPressF2Label(const std::string& text) = 0;
+
+    // The start picture, hidden for good by the first new game.
+    virtual void SetStartScreenVisible(bool visible) = 0;
+};

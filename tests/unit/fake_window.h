@@ -1,0 +1,69 @@
+// A stand-in for the main window: keeps the controls' states in fields and the
+// painted play field as a grid of cells, each with the colour of its border and
+// of its interior (outlined painting changes only the border).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/snake_engine.h"
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kRed{128, 0, 0};
+constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kMagenta{255, 0, 255};
+
+struct PaintedCell {
+    Rgb border = kBlack;
+    Rgb interior = kBlack;
+    bool Filled(Rgb c) const { return border == c && interior == c; }
+};
+
+class FakeWindow : public WindowPort {
+public:
+    // The cell size SetCell is expected to paint with.
+    explicit FakeWindow(int cellWidth = 100, int cellHeight = 100) : cellWidth_(cellWidth), cellHeight_(cellHeight) {}
+
+    void DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) override;
+    void PlaceNumber(const std::string& caption, int left, int top) override;
+    void SetPanelText(int panel, const std::string& text) override;
+    int TimerInterval() const override { return timerInterval; }
+    void SetTimerInterval(int ms) override { timerInterval = ms; }
+    bool PauseChecked() const override { return pauseChecked; }
+    void SetPauseChecked(bool v) override { pauseChecked = v; }
+    bool PauseEnabled() const override { return pauseEnabled; }
+    void SetPauseEnabled(bool v) override { pauseEnabled = v; }
+    bool WireFrameChecked() const override { return wireFrameChecked; }
+    void SetWireFrameChecked(bool v) override { wireFrameChecked = v; }
+    bool WireFrameEnabled() const override { return wireFrameEnabled; }
+    void SetWireFrameEnabled(bool v) override { wireFrameEnabled = v; }
+    void SetPauseScreenVisible(bool v) override { pauseScreenVisible = v; }
+    void SetPauseCaption(const std::string& t) override { pauseCaption = t; }
+    void SetPressF3Label(const std::string& t) override { pressF3 = t; }
+    void SetPressF2Label(const std::string& t) override { pressF2 = t; }
+    void SetStartScreenVisible(bool v) override { startScreenVisible = v; }
+
+    const PaintedCell& Cell(int x, int y) const { return picture_[(y - 1) * BoardColumns + (x - 1)]; }
+
+    // The controls as the main window has them after loading.
+    int timerInterval = 0;
+    bool pauseChecked = false;
+    bool pauseEnabled = false;
+    bool wireFrameChecked = false;
+    bool wireFrameEnabled = true;
+    bool pauseScreenVisible = false;
+    bool startScreenVisible = true;
+    std::string pauseCaption, pressF3, pressF2;
+    std::array<std::string, 5> panels{};  // 1 to 4
+    std::string numberCaption = "1";
+    int numberLeft = 10680, numberTop = 8040;
+
+    int drawCalls = 0;
+    int misplacedRects = 0;  // rectangles that are not exactly one cell less the grid strip
+    int panelWrites[5] = {};
+
+private:
+    int cellWidth_, cellHeight_;
+    std::array<PaintedCell, BoardColumns * BoardRows> picture_{};
+};

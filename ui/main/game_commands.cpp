@@ -1,0 +1,55 @@
+// The main window's load step and its menu commands.
+#include <cmath>
+
+#include "ui/main/game.h"
+
+namespace {
+
+// Play field size in twips over the cell count, rounded to the nearest whole
+// twip with halves going to the even neighbour.
+std::int16_t CellSize(int fieldTwips, int cells) {
+    return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(fieldTwips) / cells));
+}
+
+}  // namespace
+
+void Game::Load(int playWidthTwips, int playHeightTwips) {
+    engine.CellHeight = CellSize(playHeightTwips, BoardRows);
+    engine.CellWidth = CellSize(playWidthTwips, BoardColumns);
+    keys.Key1_Up = 38;
+    keys.Key1_Down = 40;
+    keys.Key1_Left = 37;
+    keys.Key1_Right = 39;
+    keys.Key2_Up = 87;
+    keys.Key2_Down = 88;
+    keys.Key2_Left = 65;
+    keys.Key2_Right = 68;
+    engine.InitialLevel = 1;
+    engine.TickInterval = 1;
+    engine.StartLives = 5;
+    engine.BonusLifePoints = 3000;
+}
+
+void Game::P1_Game_Click() {
+    engine.PlayerCount = 1;
+    NewGame();
+}
+
+void Game::P2_Game_Click() {
+    engine.PlayerCount = 2;
+    NewGame();
+}
+
+void Game::Pause_Game_Click() {
+    WindowPort& window = engine.window();
+    // A disabled menu item gives no command, whichever way it was reached.
+    if (!window.PauseEnabled()) return;
+    if (!window.PauseChecked()) engine.ShowMessage("Paused", "Press F3 to resume", "Press F2 to start a new Game");
+    engine.TogglePause();
+}
+
+void Game::WireFrame_Click() {
+    WindowPort& window = engine.window();
+    if (!window.WireFrameEnabled()) return;
+    window.SetWireFrameChecked(!window.WireFrameChecked());
+}

@@ -1,0 +1,67 @@
+// One tick of Timer1, the game's only clock: bonus lives, score panels,
+// re-seeding, food, then each snake's step with crash and meal.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/saturate.h"
+#include "ui/main/game.h"
+
+namespace {
+
+constexpr int kMaxFoodPerLevel = 9;
+
+}  // namespace
+
+void Game::Timer1_Timer(TickEnvironment& environment) {
+    const int players = engine.PlayerCount < 2 ? engine.PlayerCount : 2;
+
+    for (int p = 1; p <= players; ++p) {
+        Player& who = engine.player(p);
+        if (who.Score >= engine.BonusLifePoints) {
+            who.Score = Saturate<std::int32_t>(static_cast<long long>(who.Score) - engine.BonusLifePoints);
+            who.Lives = Saturate<std::int16_t>(who.Lives + 1LL);
+        }
+    }
+    for (int p = 1; p <= players; ++p) engine.window().SetPanelText(p + 2, std::to_string(engine.player(p).Score));
+
+    environment.Randomize(environment.TimeOfDay());
+
+    if (!engine.FoodOnBoard) {
+        if (engine.FoodCount >= kMaxFoodPerLevel) {
+            AdvanceLevel();
+            return;
+        }
+        for (;;) {
+            const int column = static_cast<int>(std::floor(BoardColumns * environment.Rnd()));
+            const int row = static_cast<int>(std::floor(BoardRows * environment.Rnd()));
+            if (column < 1 || row < 1 || !BoardGrid::OnBoard(column, row)) continue;
+            if (engine.Board.At(column, row) != CellEmpty) continue;
+            ++engine.FoodCount;
+            engine.SetCell(column, row, CellFood);
+            engine.FoodOnBoard = FlagTrue;
+            break;
+        }
+    }
+
+    for (int p = 1; p <= players; ++p) {
+        Player& who = engine.player(p);
+        if (!who.Alive) return;
+        const int column = who.X + who.DX;
+        const int row = who.Y + who.DY;
+        const std::int16_t cell = engine.Board.At(column, row);
+        if (cell == CellWall || cell == CellSnake1 || cell == CellSnake2) {
+            LoseLife(p);
+            return;
+        }
+        if (cell == CellFood) {
+            who.TargetLength =
+                static_cast<std::int16_t>(std::min<long long>(who.TargetLength + engine.FoodCount + 3LL, BodyCapacity));
+            who.Score = Saturate<std::int32_t>(who.Score + engine.FoodCount * 20LL);
+            engine.FoodOnBoard = FlagFalse;
+        }
+        WaitKey1 = FlagFalse;
+        WaitKey2 = FlagFalse;
+        engine.MoveSnake(who, column, row, p == 1 ? CellSnake1 : CellSnake2);
+    }
+}
