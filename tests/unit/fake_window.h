@@ -59,6 +59,12 @@ public:
     std::string numberCaption = "1";
     int numberLeft = 10680, numberTop = 8040;
 
+    struct DrawnRect {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Rgb colour;
+        bool filled = false;
+    };
+    DrawnRect lastRect;
     int drawCalls = 0;
     int misplacedRects = 0;  // rectangles that are not exactly one cell less the grid strip
     int panelWrites[5] = {};

@@ -1,0 +1,100 @@
+// MoveSnake: placement, the two-cell snake's life, growth, and a full body store.
+#include <gtest/gtest.h>
+
+#include "fake_window.h"
+#include "ui/main/game.h"
+
+namespace {
+
+class SnakeMovementTest : public ::testing::Test {
+protected:
+    SnakeMovementTest() {
+        game.Load(8000, 6000);
+        snake.Length = 1;
+        snake.TargetLength = 2;
+    }
+    int CellsOnBoard() const {
+        int n = 0;
+        for (int y = 1; y <= 60; ++y)
+            for (int x = 1; x <= 80; ++x) n += engine.Board.At(x, y) == CellSnake1;
+        return n;
+    }
+    FakeWindow window;
+    Game game{window};
+    SnakeEngine& engine = game.engine;
+    Player& snake = engine.player(1);
+};
+
+TEST_F(SnakeMovementTest, ATwoCellSnakeLivesAsTheTableSays) {
+    struct Step {
+        int x, y;
+        int length;
+        std::vector<std::pair<int, int>> cells;  // on the board afterwards
+        std::pair<int, int> erased;              // (0, 0) for nothing
+    } steps[] = {
+        {30, 30, 2, {{30, 30}}, {0, 0}},
+        {29, 30, 2, {{29, 30}, {30, 30}}, {0, 0}},
+        {28, 30, 2, {{28, 30}, {29, 30}}, {30, 30}},
+        {27, 30, 2, {{27, 30}, {28, 30}}, {29, 30}},
+    };
+    for (const Step& s : steps) {
+        engine.MoveSnake(snake, s.x, s.y, CellSnake1);
+        SCOPED_TRACE("head " + std::to_string(s.x));
+        EXPECT_EQ(snake.X, s.x);
+        EXPECT_EQ(snake.Y, s.y);
+        EXPECT_EQ(snake.BodyX[1], s.x);
+        EXPECT_EQ(snake.Length, s.length);
+        EXPECT_EQ(CellsOnBoard(), int(s.cells.size()));
+        for (auto [x, y] : s.cells) EXPECT_TRUE(window.Cell(x, y).Filled(kYellow));
+        if (s.erased.first != 0) {
+            EXPECT_EQ(engine.Board.At(s.erased.first, s.erased.second), CellEmpty);
+            EXPECT_TRUE(window.Cell(s.erased.first, s.erased.second).Filled(kBlue));
+        }
+    }
+    // The entry that took the erased cell is cleared.
+    EXPECT_EQ(snake.BodyX[3], 0);
+    EXPECT_EQ(snake.BodyY[3], 0);
+    EXPECT_EQ(snake.BodyX[2], 28);
+}
+
+TEST_F(SnakeMovementTest, PlacementKeepsEntryTwoEmpty) {
+    engine.MoveSnake(snake, 30, 30, CellSnake1);
+    EXPECT_EQ(snake.Length, 2);
+    EXPECT_EQ(snake.BodyX[1], 30);
+    EXPECT_EQ(snake.BodyY[1], 30);
+    EXPECT_EQ(snake.BodyX[2], 0);
+    EXPECT_EQ(snake.BodyY[2], 0);
+}
+
+TEST_F(SnakeMovementTest, ARaisedTargetGrowsTheSnakeWithoutErasing) {
+    engine.MoveSnake(snake, 30, 30, CellSnake1);
+    engine.MoveSnake(snake, 31, 30, CellSnake1);
+    snake.TargetLength = 5;
+    for (int x = 32; x <= 34; ++x) engine.MoveSnake(snake, x, 30, CellSnake1);
+    EXPECT_EQ(snake.Length, 5);
+    EXPECT_EQ(CellsOnBoard(), 5);
+    engine.MoveSnake(snake, 35, 30, CellSnake1);
+    EXPECT_EQ(snake.Length, 5);
+    EXPECT_EQ(CellsOnBoard(), 5);
+    EXPECT_EQ(engine.Board.At(30, 30), CellEmpty);
+    EXPECT_EQ(engine.Board.At(31, 30), CellSnake1);
+}
+
+// A full body store keeps 1000 cells: the oldest leaves the board and nothing
+// is written past entry 1000 (the sanitizer build would catch a stray write).
+TEST_F(SnakeMovementTest, AFullSnakeKeepsItsThousandCells) {
+    snake.TargetLength = BodyCapacity;
+    // Walk a serpentine over rows 2 to 59 so every head is a fresh cell.
+    std::vector<std::pair<int, int>> path;
+    for (int y = 2; y <= 59; ++y)
+        for (int i = 0; i < 78; ++i) path.push_back({y % 2 == 0 ? 2 + i : 79 - i, y});
+    for (std::size_t i = 0; i < 1100; ++i) engine.MoveSnake(snake, path[i].first, path[i].second, CellSnake1);
+    EXPECT_EQ(snake.Length, BodyCapacity);
+    EXPECT_EQ(CellsOnBoard(), BodyCapacity);
+    EXPECT_EQ(snake.BodyX[1], path[1099].first);
+    EXPECT_EQ(snake.BodyX[BodyCapacity], path[100].first);
+    EXPECT_EQ(snake.BodyY[BodyCapacity], path[100].second);
+    EXPECT_EQ(engine.Board.At(path[99].first, path[99].second), CellEmpty);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// Font choices with their fallbacks.
+#include "ui/main/game_fonts.h"
+
+#include <QStringList>
+
+namespace {
+
+QFont Heavy(double points) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("Lato"), QStringLiteral("DejaVu Sans")});
+    font.setWeight(QFont::Black);
+    font.setPointSizeF(points);
+    return font;
+}
+
+}  // namespace
+
+QFont NumberFont() { return Heavy(6); }
+
+QFont CaptionFont() { return Heavy(48); }
+
+QFont InstructionFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setBold(true);
+    font.setPointSizeF(9.75);
+    return font;
+}

@@ -1,0 +1,194 @@
+// The main window: building its controls and menus, and the window port that
+// the game logic paints and reads its state through.
+#include "ui/main/snake_frm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "ui/about/frm_about.h"
+#include "ui/dialogs/game_custom.h"
+#include "ui/dialogs/player_control.h"
+#include "ui/main/message_panel.h"
+#include "ui/main/picture_box.h"
+#include "ui/main/play_screen.h"
+#include "ui/main/twips.h"
+
+namespace {
+
+// The client area below the menu bar, in twips: the play field, then the status bar.
+constexpr int kClientWidthTwips = 7965;
+constexpr int kStatusBarHeightTwips = 285;
+constexpr int kPanelWidthsTwips[4] = {1000, 1000, 3000, 3000};
+
+using Command = void (*)(SnakeFrm&);
+
+struct MenuEntry {
+    const char* name;
+    const char* caption;  // "-" for a separator
+    const char* shortcut;
+    bool enabled;
+    bool checkable;
+    Command command;
+};
+
+struct MenuTitle {
+    const char* name;
+    const char* caption;
+    int first, count;  // its entries in kMenuEntries
+};
+
+const MenuEntry kMenuEntries[] = {
+    {"P1_Game", "&1 Player Game", "F2", true, false, [](SnakeFrm& f) { f.game().P1_Game_Click(); }},
+    {"P2_Game", "&2 Player Game", "Shift+F2", true, false, [](SnakeFrm& f) { f.game().P2_Game_Click(); }},
+    {"Pause_Game", "&Pause", "F3", false, true, [](SnakeFrm& f) { f.game().Pause_Game_Click(); }},
+    {"Space1", "-", "", true, false, nullptr},
+    {"ExitGame", "E&xit", "", true, false, [](SnakeFrm&) { QApplication::exit(0); }},
+    {"WireFrame", "&Wireframe Mode", "F8", true, true, [](SnakeFrm& f) { f.game().WireFrame_Click(); }},
+    {"Space2", "-", "", true, false, nullptr},
+    {"Player_Control_Menu", "&Player Control", "", true, false, [](SnakeFrm& f) { f.Player_Control_Menu_Click(); }},
+    {"Custom_Game_Menu", "Customize &Game", "", true, false, [](SnakeFrm& f) { f.Custom_Game_Menu_Click(); }},
+    {"Help_Content", "&Content", "F1", false, false, nullptr},
+    {"History_Arcade_Menu", "&History of Arcade", "", false, false, nullptr},
+    {"Space3", "-", "", true, false, nullptr},
+    {"Quick_Help", "&Quick Help...", "", false, false, nullptr},
+    {"Space4", "-", "", true, false, nullptr},
+    {"About_Zuppler", "&About Zuppler", "", true, false, [](SnakeFrm& f) { f.About_Zuppler_Click(); }},
+};
+
+const MenuTitle kMenus[] = {{"Game", "&Game", 0, 5}, {"Option", "&Option", 5, 4}, {"Help", "&Help", 9, 6}};
+
+// Brings a dialog that is already open to the front.
+void Raise(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
+    setObjectName(QStringLiteral("SnakeFrm"));
+    setWindowTitle(QStringLiteral("Zuppler Varduna - No sound mode"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/icon16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/assets/icon32.png"), QSize(32, 32));
+    setWindowIcon(icon);
+
+    // The play field is 8000 twips wide; its right 35 twips lie beyond the client area.
+    auto* client = new QWidget(this);
+    client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(PlayScreen::kHeightTwips));
+    setCentralWidget(client);
+    playScreen_ = new PlayScreen(client);
+    pauseScreen_ = new MessagePanel(playScreen_);
+    pauseScreen_->setGeometry(playScreen_->rect());
+    pauseScreen_->hide();
+    startScreen_ = new PictureBox(QStringLiteral(":/assets/start.png"), client);
+    startScreen_->setObjectName(QStringLiteral("StartScreen"));
+    startScreen_->setGeometry(playScreen_->geometry());
+    startScreen_->raise();
+    playScreen_->onKeyDown = [this](int code) { game_.PlayScreen_KeyDown(code); };
+    connect(&timer1_, &TickTimer::timeout, this, &SnakeFrm::Timer1_Timer);
+
+    buildMenus();
+    buildStatusBar();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    game_.Load(PlayScreen::kWidthTwips, PlayScreen::kHeightTwips);
+    playScreen_->setFocus();
+}
+
+SnakeFrm::~SnakeFrm() = default;
+
+void SnakeFrm::buildMenus() {
+    for (const MenuTitle& title : kMenus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title.caption));
+        menu->setObjectName(QString::fromLatin1(title.name));
+        for (int i = title.first; i < title.first + title.count; ++i) {
+            const MenuEntry& entry = kMenuEntries[i];
+            auto* action = new QAction(QString::fromLatin1(entry.caption), this);
+            action->setObjectName(QString::fromLatin1(entry.name));
+            action->setSeparator(QLatin1String(entry.caption) == QLatin1String("-"));
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+            action->setEnabled(entry.enabled);
+            action->setCheckable(entry.checkable);
+            if (entry.command) {
+                const Command command = entry.command;
+                connect(action, &QAction::triggered, this, [this, action, command] {
+                    // The check mark belongs to the game logic: undo Qt's own toggle first.
+                    if (action->isCheckable()) action->setChecked(!action->isChecked());
+                    command(*this);
+                });
+            }
+            menu->addAction(action);
+        }
+    }
+    pauseGame_ = menuItem("Pause_Game");
+    wireFrame_ = menuItem("WireFrame");
+}
+
+void SnakeFrm::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(TwipsToPixels(kStatusBarHeightTwips));
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setFixedWidth(TwipsToPixels(kPanelWidthsTwips[i]));
+        bar->addWidget(label);
+        panels_[std::size_t(i)] = label;
+    }
+}
+
+QAction* SnakeFrm::menuItem(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+
+void SnakeFrm::Timer1_Timer() { game_.Timer1_Timer(environment_); }
+
+void SnakeFrm::Player_Control_Menu_Click() {
+    if (!playerControl_) playerControl_ = new Player_Control(game_.keys, this);
+    Raise(playerControl_);
+}
+
+void SnakeFrm::Custom_Game_Menu_Click() {
+    if (!gameCustom_) gameCustom_ = new Game_Custom(game_.engine, this);
+    Raise(gameCustom_);
+}
+
+void SnakeFrm::About_Zuppler_Click() {
+    if (!about_) about_ = new frmAbout(windowIcon(), this);
+    Raise(about_);
+}
+
+void SnakeFrm::DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) {
+    playScreen_->DrawRect(x1, y1, x2, y2, colour, filled);
+}
+
+void SnakeFrm::PlaceNumber(const std::string& caption, int left, int top) {
+    playScreen_->PlaceNumber(QString::fromStdString(caption), left, top);
+}
+
+void SnakeFrm::SetPanelText(int panel, const std::string& text) {
+    if (panel >= 1 && panel <= 4) panels_[std::size_t(panel - 1)]->setText(QString::fromStdString(text));
+}
+
+int SnakeFrm::TimerInterval() const { return timer1_.interval(); }
+void SnakeFrm::SetTimerInterval(int milliseconds) { timer1_.setInterval(milliseconds); }
+bool SnakeFrm::PauseChecked() const { return pauseGame_->isChecked(); }
+void SnakeFrm::SetPauseChecked(bool checked) { pauseGame_->setChecked(checked); }
+bool SnakeFrm::PauseEnabled() const { return pauseGame_->isEnabled(); }
+void SnakeFrm::SetPauseEnabled(bool enabled) { pauseGame_->setEnabled(enabled); }
+bool SnakeFrm::WireFrameChecked() const { return wireFrame_->isChecked(); }
+void SnakeFrm::SetWireFrameChecked(bool checked) { wireFrame_->setChecked(checked); }
+bool SnakeFrm::WireFrameEnabled() const { return wireFrame_->isEnabled(); }
+void SnakeFrm::SetWireFrameEnabled(bool enabled) { wireFrame_->setEnabled(enabled); }
+void SnakeFrm::SetPauseScreenVisible(bool visible) { pauseScreen_->setVisible(visible); }
+void SnakeFrm::SetPauseCaption(const std::string& text) { pauseScreen_->SetCaption(QString::fromStdString(text)); }
+void SnakeFrm::SetPressF3Label(const std::string& text) { pauseScreen_->SetPressF3(QString::fromStdString(text)); }
+void SnakeFrm::SetPressF2Label(const std::string& text) { pauseScreen_->SetPressF2(QString::fromStdString(text)); }
+void SnakeFrm::SetStartScreenVisible(bool visible) { startScreen_->setVisible(visible); }

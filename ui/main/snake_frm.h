@@ -1,0 +1,86 @@
+// SnakeFrm, the main window: the play field, the start picture, the message
+// panel, the status bar, Timer1 and the menus. It is the real window port of
+// the game logic; each of its handlers is one line into Game.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+#include "engine/window_port.h"
+#include "ui/main/game.h"
+#include "ui/main/system_tick_environment.h"
+#include "ui/main/tick_timer.h"
+
+class QAction;
+class QLabel;
+class MessagePanel;
+class PictureBox;
+class PlayScreen;
+class Player_Control;
+class Game_Custom;
+class frmAbout;
+
+class SnakeFrm : public QMainWindow, private WindowPort {
+    Q_OBJECT
+public:
+    explicit SnakeFrm(QWidget* parent = nullptr);
+    ~SnakeFrm() override;
+
+    Game& game() { return game_; }
+    PlayScreen* playScreen() const { return playScreen_; }
+    PictureBox* startScreen() const { return startScreen_; }
+    MessagePanel* pauseScreen() const { return pauseScreen_; }
+    QLabel* panel(int n) const { return panels_.at(std::size_t(n - 1)); }
+    TickTimer& timer1() { return timer1_; }
+    // A menu item by its name (P1_Game, Pause_Game, WireFrame, ...).
+    QAction* menuItem(const char* name) const;
+
+    // The open dialogs, if any.
+    Player_Control* playerControl() const { return playerControl_; }
+    Game_Custom* gameCustom() const { return gameCustom_; }
+    frmAbout* aboutBox() const { return about_; }
+
+    // Timer1's tick, with the randomness and clock of the running program.
+    void Timer1_Timer();
+    void Player_Control_Menu_Click();
+    void Custom_Game_Menu_Click();
+    void About_Zuppler_Click();
+
+private:
+    void buildMenus();
+    void buildStatusBar();
+
+    // The window port.
+    void DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) override;
+    void PlaceNumber(const std::string& caption, int left, int top) override;
+    void SetPanelText(int panel, const std::string& text) override;
+    int TimerInterval() const override;
+    void SetTimerInterval(int milliseconds) override;
+    bool PauseChecked() const override;
+    void SetPauseChecked(bool checked) override;
+    bool PauseEnabled() const override;
+    void SetPauseEnabled(bool enabled) override;
+    bool WireFrameChecked() const override;
+    void SetWireFrameChecked(bool checked) override;
+    bool WireFrameEnabled() const override;
+    void SetWireFrameEnabled(bool enabled) override;
+    void SetPauseScreenVisible(bool visible) override;
+    void SetPauseCaption(const std::string& text) override;
+    void SetPressF3Label(const std::string& text) override;
+    void SetPressF2Label(const std::string& text) override;
+    void SetStartScreenVisible(bool visible) override;
+
+    Game game_;
+    SystemTickEnvironment environment_;
+    TickTimer timer1_;
+    PlayScreen* playScreen_ = nullptr;
+    PictureBox* startScreen_ = nullptr;
+    MessagePanel* pauseScreen_ = nullptr;
+    std::array<QLabel*, 4> panels_{};
+    QAction* pauseGame_ = nullptr;
+    QAction* wireFrame_ = nullptr;
+    QPointer<Player_Control> playerControl_;
+    QPointer<Game_Custom> gameCustom_;
+    QPointer<frmAbout> about_;
+};
