@@ -1,0 +1,13 @@
+// The program properties the About box shows: its title and its version,
+// whose numbers come from the build.
+#pragma once
+
+#include <string>
+
+inline constexpr char kAppTitle[] = "Zuppler Varduna";
+
+// "Version " followed by major, minor and revision, e.g. "Version 1.0.0".
+inline std::string VersionText() {
+    return "Version " + std::to_string(ZV_VERSION_MAJOR) + "." + std::to_string(ZV_VERSION_MINOR) + "." +
+           std::to_string(ZV_VERSION_PATCH);
+}

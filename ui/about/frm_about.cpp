@@ -1,0 +1,163 @@
+// frmAbout: builds the About box's controls at their places in twips and hands
+// the System Info button over to StartSysInfo with the real registry, file
+// test and program start, and a message box of its own.
+#include "ui/about/frm_about.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QString>
+
+#include "ui/about/app_properties.h"
+#include "ui/about/registry.h"
+#include "ui/about/start_sys_info.h"
+#include "ui/main/twips.h"
+
+namespace {
+
+// Places in twips: the client area's offset from the screen's top-left corner and
+// its size, and every control's left, top, width and height within it.
+struct TwipsRect {
+    int left, top, width, height;
+};
+constexpr int kScreenLeft = 2340;
+constexpr int kScreenTop = 1935;
+constexpr int kClientWidth = 5730;
+constexpr int kClientHeight = 3555;
+constexpr TwipsRect kPicIcon{240, 240, 480, 480};
+constexpr TwipsRect kLblTitle{1050, 240, 3885, 480};
+constexpr TwipsRect kLblVersion{1050, 780, 3885, 225};
+constexpr TwipsRect kLblDescription{1050, 1125, 3885, 1170};
+constexpr TwipsRect kCmdOK{4245, 2625, 1260, 345};
+constexpr TwipsRect kCmdSysInfo{4260, 3075, 1245, 345};
+
+// The etched separator: a line in twips from left to right at height y, drawn
+// the given number of pixels thick downwards from there.
+struct SeparatorLine {
+    int left, right, y, thickness;
+    QColor colour;
+};
+const SeparatorLine kLine1[2] = {
+    {105, 5654, 2460, 2, QColor(255, 255, 255)},
+    {90, 5654, 2445, 1, QColor(128, 128, 128)},
+};
+
+constexpr int kIconSize = 32;
+
+const char kDescription[] =
+    "Zuppler Varduna is a fresh take on the snake game of the arcade era, for one player or two "
+    "sharing a keyboard. Its engine was written from scratch.";
+
+QRect ToPixels(const TwipsRect& r) {
+    return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
+                 TwipsToPixels(r.height));
+}
+
+// The message of a failed System Info lookup, over the About box. The box is
+// held by a guarded pointer because its parent could go while it is open.
+class BoxMessageShower : public MessageShower {
+  public:
+    explicit BoxMessageShower(QWidget* parent) : parent_(parent) {}
+
+    void ShowMessage(const std::string& title, const std::string& text) override {
+        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, QString::fromStdString(title),
+                                                    QString::fromStdString(text), QMessageBox::Ok, parent_);
+        box->exec();
+        delete box;
+    }
+
+  private:
+    QWidget* parent_;
+};
+
+}  // namespace
+
+frmAbout::frmAbout(const QIcon& icon, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName("frmAbout");
+
+    QFont dialogFont;
+    dialogFont.setFamilies({"MS Sans Serif", "Liberation Sans"});
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+    QPalette blackText = palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        blackText.setColor(role, Qt::black);
+    }
+    setPalette(blackText);
+
+    setWindowTitle(QString("About ") + kAppTitle);
+    CreateControls(icon);
+    setWindowIcon(icon);
+    PlaceOnScreen();
+}
+
+void frmAbout::CreateControls(const QIcon& icon) {
+    auto makeLabel = [this](const char* name, const TwipsRect& place) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setGeometry(ToPixels(place));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    lblVersion = makeLabel("lblVersion", kLblVersion);
+    lblVersion->setText(QString::fromStdString(VersionText()));
+    lblTitle = makeLabel("lblTitle", kLblTitle);
+    lblTitle->setText(kAppTitle);
+    lblDescription = makeLabel("lblDescription", kLblDescription);
+    lblDescription->setWordWrap(true);
+    lblDescription->setText(kDescription);
+
+    // A picture box takes the focus in its turn, as the tab order wants.
+    picIcon = makeLabel("picIcon", kPicIcon);
+    picIcon->setFocusPolicy(Qt::StrongFocus);
+    picIcon->setPixmap(icon.pixmap(QSize(kIconSize, kIconSize), devicePixelRatioF()));
+
+    for (std::size_t i = 0; i < Line1.size(); ++i) {
+        const SeparatorLine& line = kLine1[i];
+        Line1[i] = new QWidget(this);
+        Line1[i]->setObjectName(QString("Line1_%1").arg(i));
+        Line1[i]->setGeometry(TwipsToPixels(line.left), TwipsToPixels(line.y),
+                              TwipsToPixels(line.right) - TwipsToPixels(line.left), line.thickness);
+        QPalette colour;
+        colour.setColor(QPalette::Window, line.colour);
+        Line1[i]->setPalette(colour);
+        Line1[i]->setAutoFillBackground(true);
+    }
+
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setGeometry(ToPixels(kCmdOK));
+    cmdOK->setDefault(true);  // Enter; Esc closes the dialog as well
+    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+
+    cmdSysInfo = new QPushButton("&System Info...", this);
+    cmdSysInfo->setObjectName("cmdSysInfo");
+    cmdSysInfo->setGeometry(ToPixels(kCmdSysInfo));
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+
+    setTabOrder(cmdOK, picIcon);
+    setTabOrder(picIcon, cmdSysInfo);
+    cmdOK->setFocus();
+}
+
+void frmAbout::PlaceOnScreen() {
+    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    // geometry() is the client area, so the frame lands wherever the window
+    // manager puts it around that.
+    const QScreen* where = screen();
+    const QPoint origin = where ? where->geometry().topLeft() : QPoint(0, 0);
+    setGeometry(QRect(origin + QPoint(TwipsToPixels(kScreenLeft), TwipsToPixels(kScreenTop)), size()));
+}
+
+void frmAbout::StartSysInfo() {
+    BoxMessageShower messages(this);
+    ::StartSysInfo(SystemRegistry(), SystemFileTest(), SystemProgramStarter(), messages);
+}

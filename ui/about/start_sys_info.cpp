@@ -1,0 +1,33 @@
+// StartSysInfo: the two registry places that say where the System Information
+// program lives, tried in order, and the message when neither serves.
+#include "ui/about/start_sys_info.h"
+
+#include <string>
+
+#include "ui/about/app_properties.h"
+#include "ui/about/get_key_value.h"
+
+namespace {
+
+// True when the program was found and started.
+bool FindAndStart(Registry& registry, FileTest& files, ProgramStarter& starter) {
+    std::string sysInfoPath;
+    // The full path is trusted as it stands: a stale one fails to start, and
+    // then the folder route is not tried either.
+    if (GetKeyValue(registry, kHkeyLocalMachine, kSysInfoKey, kSysInfoValue, sysInfoPath)) {
+        return starter.StartProgram(sysInfoPath);
+    }
+    if (!GetKeyValue(registry, kHkeyLocalMachine, kSysInfoLocationKey, kSysInfoLocationValue, sysInfoPath)) {
+        return false;
+    }
+    const std::string program = sysInfoPath + kSysInfoProgramFile;
+    return files.FileExists(program) && starter.StartProgram(program);
+}
+
+}  // namespace
+
+void StartSysInfo(Registry& registry, FileTest& files, ProgramStarter& starter, MessageShower& messages) {
+    if (!FindAndStart(registry, files, starter)) {
+        messages.ShowMessage(kAppTitle, kSysInfoUnavailable);
+    }
+}
