@@ -1,0 +1,151 @@
+// The game options dialog's logic: the speed slider against the tick interval,
+// presets kept inside the controls' ranges, and what OK stores.
+#include "ui/dialogs/game_options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The options touch only the engine's settings, never the window.
+class NoWindow : public WindowPort {
+  public:
+    void DrawRect(int, int, int, int, Rgb, bool) override {}
+    void PlaceNumber(const std::string&, int, int) override {}
+    void SetPanelText(int, const std::string&) override {}
+    int TimerInterval() const override { return 0; }
+    void SetTimerInterval(int) override {}
+    bool PauseChecked() const override { return false; }
+    void SetPauseChecked(bool) override {}
+    bool PauseEnabled() const override { return false; }
+    void SetPauseEnabled(bool) override {}
+    bool WireFrameChecked() const override { return false; }
+    void SetWireFrameChecked(bool) override {}
+    bool WireFrameEnabled() const override { return false; }
+    void SetWireFrameEnabled(bool) override {}
+    void SetPauseScreenVisible(bool) override {}
+    void SetPauseCaption(const std::string&) override {}
+    void SetPressF3Label(const std::string&) override {}
+    void SetPressF2Label(const std::string&) override {}
+    void SetStartScreenVisible(bool) override {}
+};
+
+class GameOptionsTest : public ::testing::Test {
+  protected:
+    void SetSettings(int lives, int points, int interval, int level) {
+        engine.StartLives = static_cast<std::int16_t>(lives);
+        engine.BonusLifePoints = points;
+        engine.TickInterval = static_cast<std::int16_t>(interval);
+        engine.InitialLevel = static_cast<std::int16_t>(level);
+    }
+
+    NoWindow window;
+    SnakeEngine engine{window};
+};
+
+TEST(SpeedMapping, TenPositionsBothWays) {
+    const int intervals[] = {91, 81, 71, 61, 51, 41, 31, 21, 11, 1};
+    for (int position = 1; position <= 10; ++position) {
+        EXPECT_EQ(SpeedInterval(position), intervals[position - 1]) << "position " << position;
+        EXPECT_EQ(SpeedPosition(intervals[position - 1]), position) << "position " << position;
+    }
+}
+
+TEST(SpeedMapping, IntervalsBetweenStepsRoundDownToASlowerPosition) {
+    struct Case {
+        int interval;
+        int position;
+    };
+    const Case cases[] = {{2, 10}, {10, 10}, {50, 6}, {55, 5}, {90, 2}, {100, 1}};
+    for (const Case& c : cases) EXPECT_EQ(SpeedPosition(c.interval), c.position) << "interval " << c.interval;
+}
+
+TEST(SpeedMapping, AnyIntervalGivesAPositionOnTheSlider) {
+    struct Case {
+        int interval;
+        int position;
+    };
+    const Case cases[] = {{0, 10}, {-32768, 10}, {101, 1}, {1000, 1}, {32767, 1}};
+    for (const Case& c : cases) EXPECT_EQ(SpeedPosition(c.interval), c.position) << "interval " << c.interval;
+}
+
+TEST(ValueDisplay, PlainDecimalText) {
+    EXPECT_EQ(ValueText(5), "5");
+    EXPECT_EQ(ValueText(10), "10");
+    EXPECT_EQ(ValueText(3000), "3000");
+    EXPECT_EQ(ValueText(500000), "500000");
+}
+
+TEST_F(GameOptionsTest, PresetOfTheStartUpDefaults) {
+    SetSettings(5, 3000, 1, 1);
+    const GameOptionValues preset = PresetGameOptions(engine);
+    EXPECT_EQ(preset.Slider1, 5);
+    EXPECT_EQ(preset.UpDown1, 3000);
+    EXPECT_EQ(preset.Slider2, 10);
+    EXPECT_EQ(preset.Slider3, 1);
+}
+
+TEST_F(GameOptionsTest, PresetKeepsEveryControlInRange) {
+    struct Case {
+        int lives, points, interval, level;
+        int slider1, upDown1, slider2, slider3;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 1, 1000, 10, 1},
+        {-1, -3000, -32768, -32768, 1, 1000, 10, 1},
+        {11, 500001, 92, 11, 10, 500000, 1, 10},
+        {32767, 2147483647, 32767, 32767, 10, 500000, 1, 10},
+        {10, 1000, 91, 10, 10, 1000, 1, 10},
+        {1, 500000, 1, 1, 1, 500000, 10, 1},
+    };
+    for (const Case& c : cases) {
+        SetSettings(c.lives, c.points, c.interval, c.level);
+        const GameOptionValues preset = PresetGameOptions(engine);
+        EXPECT_EQ(preset.Slider1, c.slider1) << "lives " << c.lives;
+        EXPECT_EQ(preset.UpDown1, c.upDown1) << "points " << c.points;
+        EXPECT_EQ(preset.Slider2, c.slider2) << "interval " << c.interval;
+        EXPECT_EQ(preset.Slider3, c.slider3) << "level " << c.level;
+    }
+}
+
+TEST_F(GameOptionsTest, OkStoresAllFourSettings) {
+    SetSettings(5, 3000, 1, 1);
+    StoreGameOptions(GameOptionValues{7, 42000, 1, 3}, engine);
+    EXPECT_EQ(engine.StartLives, 7);
+    EXPECT_EQ(engine.BonusLifePoints, 42000);
+    EXPECT_EQ(engine.TickInterval, 91);
+    EXPECT_EQ(engine.InitialLevel, 3);
+}
+
+TEST_F(GameOptionsTest, EverySpinnerValueIsStoredAsIs) {
+    for (int points : {1000, 32000, 33000, 65000, 499000, 500000}) {
+        StoreGameOptions(GameOptionValues{5, points, 10, 1}, engine);
+        EXPECT_EQ(engine.BonusLifePoints, points);
+    }
+}
+
+TEST_F(GameOptionsTest, OutOfRangeValuesAreStoredAtTheNearerEnd) {
+    StoreGameOptions(GameOptionValues{0, 0, 0, 0}, engine);
+    EXPECT_EQ(engine.StartLives, 1);
+    EXPECT_EQ(engine.BonusLifePoints, 1000);
+    EXPECT_EQ(engine.TickInterval, 91);
+    EXPECT_EQ(engine.InitialLevel, 1);
+    StoreGameOptions(GameOptionValues{99, 9000000, 11, 99}, engine);
+    EXPECT_EQ(engine.StartLives, 10);
+    EXPECT_EQ(engine.BonusLifePoints, 500000);
+    EXPECT_EQ(engine.TickInterval, 1);
+    EXPECT_EQ(engine.InitialLevel, 10);
+}
+
+TEST_F(GameOptionsTest, ReopeningShowsWhatOkStored) {
+    for (int position = 1; position <= 10; ++position) {
+        const GameOptionValues chosen{position, position * 1000, position, 11 - position};
+        StoreGameOptions(chosen, engine);
+        const GameOptionValues reopened = PresetGameOptions(engine);
+        EXPECT_EQ(reopened.Slider1, chosen.Slider1);
+        EXPECT_EQ(reopened.UpDown1, chosen.UpDown1);
+        EXPECT_EQ(reopened.Slider2, chosen.Slider2);
+        EXPECT_EQ(reopened.Slider3, chosen.Slider3);
+    }
+}
+
+}  // namespace

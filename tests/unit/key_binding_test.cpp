@@ -1,0 +1,121 @@
+// The key configuration dialog's logic: which list item shows each key, the
+// conflict test over list positions, and what OK writes to the steering keys.
+#include "ui/dialogs/key_binding.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SteeringKeys DefaultKeys() {
+    SteeringKeys keys;
+    keys.Key1_Up = 38;
+    keys.Key1_Down = 40;
+    keys.Key1_Left = 37;
+    keys.Key1_Right = 39;
+    keys.Key2_Up = 87;
+    keys.Key2_Down = 88;
+    keys.Key2_Left = 65;
+    keys.Key2_Right = 68;
+    return keys;
+}
+
+std::array<int, FunctionCount> Codes(const SteeringKeys& keys) {
+    std::array<int, FunctionCount> codes{};
+    for (int f = 0; f < FunctionCount; ++f) codes[f] = keys.*FunctionKeys[f];
+    return codes;
+}
+
+class KeyBindingTest : public ::testing::Test {
+  protected:
+    KeyTable table = BuildKeyTable();
+    SteeringKeys keys = DefaultKeys();
+};
+
+TEST_F(KeyBindingTest, DefaultsSelectArrowsAndWXAD) {
+    EXPECT_EQ(Preselect(table, keys), (KeyPositions{10, 11, 12, 13, 71, 72, 49, 52}));
+}
+
+TEST_F(KeyBindingTest, AltSelectsTheLaterOfItsTwoEntries) {
+    keys.Key1_Left = 18;
+    keys.Key2_Up = 18;
+    const KeyPositions positions = Preselect(table, keys);
+    EXPECT_EQ(positions[2], 8);
+    EXPECT_EQ(positions[4], 8);
+}
+
+TEST_F(KeyBindingTest, CodeInNoEntryLeavesNoSelection) {
+    for (std::int16_t code : {0, 1, 255, -1, 32767}) {
+        keys.Key2_Right = code;
+        EXPECT_EQ(Preselect(table, keys)[7], NoSelection) << "code " << code;
+    }
+}
+
+TEST_F(KeyBindingTest, EveryPairOfFunctionsIsTested) {
+    const KeyPositions distinct{10, 11, 12, 13, 71, 72, 49, 52};
+    EXPECT_FALSE(HasConflict(distinct));
+    int pairs = 0;
+    for (int i = 1; i < FunctionCount; ++i) {
+        for (int j = 0; j < i; ++j) {
+            KeyPositions choice = distinct;
+            choice[i] = choice[j];
+            EXPECT_TRUE(HasConflict(choice)) << "functions " << j + 1 << " and " << i + 1;
+            ++pairs;
+        }
+    }
+    EXPECT_EQ(pairs, 28);
+}
+
+TEST_F(KeyBindingTest, ConflictWritesNothing) {
+    const SteeringKeys before = keys;
+    // Player 1 up and player 2 down on the same item.
+    const KeyPositions choice{83, 11, 12, 13, 71, 83, 49, 52};
+    EXPECT_FALSE(ApplyKeyChoice(table, choice, keys));
+    EXPECT_EQ(Codes(keys), Codes(before));
+}
+
+TEST_F(KeyBindingTest, OkWithoutChangeKeepsEveryKey) {
+    const SteeringKeys before = keys;
+    EXPECT_TRUE(ApplyKeyChoice(table, Preselect(table, keys), keys));
+    EXPECT_EQ(Codes(keys), Codes(before));
+}
+
+TEST_F(KeyBindingTest, OkWritesEachFunctionFromItsEntry) {
+    // F1 to F8, one per function in order.
+    EXPECT_TRUE(ApplyKeyChoice(table, KeyPositions{83, 84, 85, 86, 87, 88, 89, 90}, keys));
+    EXPECT_EQ(Codes(keys), (std::array<int, FunctionCount>{112, 113, 114, 115, 116, 117, 118, 119}));
+}
+
+TEST_F(KeyBindingTest, BothAltEntriesPassAndGiveTheSameCode) {
+    EXPECT_TRUE(ApplyKeyChoice(table, KeyPositions{5, 11, 12, 13, 71, 72, 49, 8}, keys));
+    EXPECT_EQ(keys.Key1_Up, 18);
+    EXPECT_EQ(keys.Key2_Right, 18);
+    // Reopened, both lists show the second Alt, and OK now reports a conflict.
+    const KeyPositions reopened = Preselect(table, keys);
+    EXPECT_EQ(reopened[0], 8);
+    EXPECT_EQ(reopened[7], 8);
+    EXPECT_TRUE(HasConflict(reopened));
+}
+
+TEST_F(KeyBindingTest, UnselectedListKeepsItsKeyAndNeverConflicts) {
+    keys.Key1_Up = 0;
+    keys.Key2_Up = 255;
+    KeyPositions choice = Preselect(table, keys);
+    ASSERT_EQ(choice[0], NoSelection);
+    ASSERT_EQ(choice[4], NoSelection);
+    choice[1] = 83;  // F1 for player 1 down
+    EXPECT_FALSE(HasConflict(choice));
+    EXPECT_TRUE(ApplyKeyChoice(table, choice, keys));
+    EXPECT_EQ(Codes(keys), (std::array<int, FunctionCount>{0, 112, 37, 39, 255, 88, 65, 68}));
+}
+
+TEST_F(KeyBindingTest, PositionsOutsideTheTableCountAsNoSelection) {
+    const SteeringKeys before = keys;
+    for (int position : {-5, 95, 96, 100000}) {
+        const KeyPositions choice{position, position, 12, 13, 71, 72, 49, 52};
+        EXPECT_FALSE(HasConflict(choice)) << "position " << position;
+        EXPECT_TRUE(ApplyKeyChoice(table, choice, keys)) << "position " << position;
+        EXPECT_EQ(Codes(keys), Codes(before)) << "position " << position;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// The settings dialogs' window kind and twip placement.
+#include "ui/dialogs/dialog_window.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include "ui/main/twips.h"
+
+QRect TwipRect(int left, int top, int width, int height) {
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+void MakeToolWindow(QWidget& window, const QString& caption, int clientWidthTwips, int clientHeightTwips) {
+    // A tool window stays out of the taskbar and has no icon; the customize hint
+    // leaves only the title and the close box, and a fixed size makes the border fixed.
+    window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window.setWindowTitle(caption);
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    // The twip layout is drawn for 8-point text; larger text would run into the neighbouring controls.
+    QFont font = window.font();
+    font.setPointSize(8);
+    window.setFont(font);
+    window.setFixedSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
+}
+
+void PlaceInTwips(QWidget& control, int left, int top, int width, int height) {
+    control.setGeometry(TwipRect(left, top, width, height));
+}
+
+void PlaceLabelInTwips(QLabel& label, int left, int top, int width, int height) {
+    QRect rect = TwipRect(left, top, width, height);
+    const QSize text = label.sizeHint();
+    rect.setSize(rect.size().expandedTo(text));
+    label.setGeometry(rect);
+}

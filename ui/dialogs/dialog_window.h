@@ -1,0 +1,23 @@
+// What the two settings dialogs share as windows: a fixed-size tool window laid
+// out in twips, and controls placed at their designed twip rectangles.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// A designed rectangle in pixels; each of the four values is converted on its own.
+QRect TwipRect(int left, int top, int width, int height);
+
+// Turns a top-level widget into the dialogs' kind of window: a tool window with
+// a thin title bar and a close box only, a fixed client area, deleted when closed.
+void MakeToolWindow(QWidget& window, const QString& caption, int clientWidthTwips, int clientHeightTwips);
+
+// Places a control at its designed rectangle.
+void PlaceInTwips(QWidget& control, int left, int top, int width, int height);
+
+// Places a caption label at its designed rectangle, widened or heightened to its
+// text when the font needs more room, so no caption is ever cut off.
+void PlaceLabelInTwips(QLabel& label, int left, int top, int width, int height);

@@ -1,0 +1,148 @@
+// Layout and handlers of the game options window.
+#include "ui/dialogs/game_custom.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "ui/dialogs/dialog_window.h"
+#include "ui/dialogs/game_options.h"
+#include "ui/dialogs/up_down.h"
+
+namespace {
+
+QString DisplayText(int value) {
+    return QString::fromStdString(ValueText(value));
+}
+
+}  // namespace
+
+Game_Custom::Game_Custom(SnakeEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
+    Form_Load();
+}
+
+void Game_Custom::Form_Load() {
+    setObjectName("Game_Custom");
+    MakeToolWindow(*this, "Game Option", 4620, 3525);
+
+    auto* frame = new QGroupBox("Game &Setting", this);
+    frame->setObjectName("GameSetFrame");
+    PlaceInTwips(*frame, 0, 0, 3255, 3495);
+    frame_ = frame;
+
+    // Created in tab order: each slider or text box before the next row.
+    Slider1 = AddSlider("Slider1", 600);
+    LiveLabel = AddValueLabel("LiveLabel", 2675, 340);
+    AddCaption("Label1", "Number of &Lives", 360, 1185, 195, Slider1);
+
+    PointLiveLabel = new QLineEdit(frame_);
+    PointLiveLabel->setObjectName("PointLiveLabel");
+    PlaceInTwips(*PointLiveLabel, 240, 1320, 1455, 285);
+    UpDown1 = new UpDown(frame_);
+    UpDown1->setObjectName("UpDown1");
+    UpDown1->setRange(SpinnerMinimum, SpinnerMaximum);
+    UpDown1->setSingleStep(SpinnerStep);
+    UpDown1->setBuddy(PointLiveLabel);
+    PlaceInTwips(*UpDown1, 1680, 1320, 240, 255);
+    AddCaption("Label2", "Points needed for &Bonus Live", 1080, 2085, 195, PointLiveLabel);
+
+    Slider2 = AddSlider("Slider2", 2160);
+    SpeedLabel = AddValueLabel("SpeedLabel", 2675, 1900);
+    AddCaption("Label3", "Game &Speed", 1920, 1215, 255, Slider2);
+
+    Slider3 = AddSlider("Slider3", 3015);
+    LevelLabel = AddValueLabel("LevelLabel", 2670, 2760);
+    AddCaption("Label4", "Initial &Level", 2760, 795, 195, Slider3);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("Command1");
+    PlaceInTwips(*ok, 3360, 120, 1215, 375);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("Command2");
+    PlaceInTwips(*cancel, 3360, 600, 1215, 375);
+    for (QPushButton* button : {ok, cancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(ok, &QPushButton::clicked, this, &Game_Custom::Command1_Click);
+    connect(cancel, &QPushButton::clicked, this, &Game_Custom::Command2_Click);
+
+    connect(Slider1, &QSlider::valueChanged, this, &Game_Custom::Slider1_Change);
+    connect(Slider2, &QSlider::valueChanged, this, &Game_Custom::Slider2_Change);
+    connect(Slider3, &QSlider::valueChanged, this, &Game_Custom::Slider3_Change);
+    connect(UpDown1, &UpDown::valueChanged, this, &Game_Custom::UpDown1_Change);
+
+    const GameOptionValues preset = PresetGameOptions(engine_);
+    Slider1->setValue(preset.Slider1);
+    UpDown1->setValue(preset.UpDown1);
+    Slider2->setValue(preset.Slider2);
+    Slider3->setValue(preset.Slider3);
+    // A preset equal to a control's starting value changes nothing, so every display is set once here.
+    Slider1_Change(Slider1->value());
+    UpDown1_Change(UpDown1->value());
+    Slider2_Change(Slider2->value());
+    Slider3_Change(Slider3->value());
+}
+
+QSlider* Game_Custom::AddSlider(const char* name, int top) {
+    auto* slider = new QSlider(Qt::Horizontal, frame_);
+    slider->setObjectName(name);
+    slider->setRange(SliderMinimum, SliderMaximum);
+    slider->setSingleStep(1);
+    slider->setPageStep(1);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    PlaceInTwips(*slider, 120, top, 3015, 255);
+    return slider;
+}
+
+QLabel* Game_Custom::AddValueLabel(const char* name, int left, int top) {
+    auto* label = new QLabel(frame_);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    PlaceInTwips(*label, left, top, 375, 255);
+    return label;
+}
+
+QLabel* Game_Custom::AddCaption(const char* name, const char* caption, int top, int width, int height,
+                                QWidget* buddy) {
+    auto* label = new QLabel(caption, frame_);
+    label->setObjectName(name);
+    label->setBuddy(buddy);
+    PlaceLabelInTwips(*label, 240, top, width, height);
+    return label;
+}
+
+void Game_Custom::Slider1_Change(int value) {
+    LiveLabel->setText(DisplayText(value));
+}
+
+void Game_Custom::Slider2_Change(int value) {
+    SpeedLabel->setText(DisplayText(value));
+}
+
+void Game_Custom::Slider3_Change(int value) {
+    LevelLabel->setText(DisplayText(value));
+}
+
+void Game_Custom::UpDown1_Change(int value) {
+    PointLiveLabel->setText(DisplayText(value));
+}
+
+void Game_Custom::Command1_Click() {
+    // The text of PointLiveLabel is not read: the spinner's value alone counts.
+    GameOptionValues values;
+    values.Slider1 = Slider1->value();
+    values.UpDown1 = UpDown1->value();
+    values.Slider2 = Slider2->value();
+    values.Slider3 = Slider3->value();
+    StoreGameOptions(values, engine_);
+    close();
+}
+
+void Game_Custom::Command2_Click() {
+    close();
+}

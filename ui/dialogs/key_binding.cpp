@@ -1,0 +1,38 @@
+// Preselection, conflict test and write-back of the steering keys.
+//
+// A list can be left without a selection only when a key variable holds a code
+// that is in no table entry (the keys are otherwise written only from the table).
+// Such a list keeps that function's old key on OK and takes no part in the
+// conflict test: the user loses nothing they did not touch, and no code from
+// outside the table is ever written. Any position outside 0 to 94 is treated the
+// same way, so a stray value can never index past the table.
+#include "ui/dialogs/key_binding.h"
+
+KeyPositions Preselect(const KeyTable& table, const SteeringKeys& keys) {
+    KeyPositions positions;
+    positions.fill(NoSelection);
+    for (int n = 0; n < KeyCount; ++n) {
+        for (int f = 0; f < FunctionCount; ++f) {
+            if (keys.*FunctionKeys[f] == table.KeyCodes[n]) positions[f] = n;
+        }
+    }
+    return positions;
+}
+
+bool HasConflict(const KeyPositions& KeyChoice) {
+    for (int i = 1; i < FunctionCount; ++i) {
+        if (!IsKeyPosition(KeyChoice[i])) continue;
+        for (int j = 0; j < i; ++j) {
+            if (KeyChoice[i] == KeyChoice[j]) return true;
+        }
+    }
+    return false;
+}
+
+bool ApplyKeyChoice(const KeyTable& table, const KeyPositions& KeyChoice, SteeringKeys& keys) {
+    if (HasConflict(KeyChoice)) return false;
+    for (int f = 0; f < FunctionCount; ++f) {
+        if (IsKeyPosition(KeyChoice[f])) keys.*FunctionKeys[f] = table.KeyCodes[KeyChoice[f]];
+    }
+    return true;
+}

@@ -1,0 +1,108 @@
+// Layout and handlers of the key configuration window.
+#include "ui/dialogs/player_control.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/dialogs/dialog_window.h"
+
+namespace {
+
+// One row of a player frame: label and list, for up, down, left and right.
+struct FunctionRow {
+    const char* caption;
+    const char* listSuffix;
+    int top;
+    int labelWidth;
+};
+
+constexpr FunctionRow FunctionRows[] = {
+    {"&Up", "Up", 240, 210},
+    {"&Down", "Down", 600, 420},
+    {"&Left", "Left", 960, 270},
+    {"&Right", "Right", 1320, 375},
+};
+
+// Player 2's labels are numbered backwards, Label8 for up to Label5 for right.
+constexpr int LabelNumbers[2][4] = {{1, 2, 3, 4}, {8, 7, 6, 5}};
+
+}  // namespace
+
+Player_Control::Player_Control(SteeringKeys& keys, QWidget* parent) : QWidget(parent), keys_(keys) {
+    Form_Load();
+}
+
+void Player_Control::Form_Load() {
+    setObjectName("Player_Control");
+    MakeToolWindow(*this, "Customize Control ...", 4545, 3540);
+
+    BuildFrame(1, 0);
+    BuildFrame(2, 1800);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OK_Btn");
+    PlaceInTwips(*ok, 3240, 120, 1215, 375);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("Cancel_Btn");
+    PlaceInTwips(*cancel, 3240, 600, 1215, 375);
+    for (QPushButton* button : {ok, cancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(ok, &QPushButton::clicked, this, &Player_Control::OK_Btn_Click);
+    connect(cancel, &QPushButton::clicked, this, &Player_Control::Cancel_Btn_Click);
+
+    table_ = BuildKeyTable();
+    for (QComboBox* list : lists_) {
+        for (const std::string& name : table_.KeyNames) list->addItem(QString::fromStdString(name));
+    }
+    const KeyPositions selected = Preselect(table_, keys_);
+    for (int f = 0; f < FunctionCount; ++f) lists_[f]->setCurrentIndex(selected[f]);
+}
+
+void Player_Control::BuildFrame(int player, int top) {
+    const QString prefix = QString("P%1_").arg(player);
+    auto* frame = new QGroupBox(QString("Player %1 Control").arg(player), this);
+    frame->setObjectName(QString("Player%1_Frame").arg(player));
+    PlaceInTwips(*frame, 120, top, 3015, 1695);
+
+    for (int row = 0; row < 4; ++row) {
+        const FunctionRow& function = FunctionRows[row];
+        auto* list = new QComboBox(frame);
+        list->setObjectName(prefix + function.listSuffix);
+        list->setEditable(false);
+        PlaceInTwips(*list, 720, function.top, 2175, 315);
+        lists_[(player - 1) * 4 + row] = list;
+
+        auto* label = new QLabel(function.caption, frame);
+        label->setObjectName(QString("Label%1").arg(LabelNumbers[player - 1][row]));
+        label->setBuddy(list);
+        PlaceLabelInTwips(*label, 120, function.top, function.labelWidth, 195);
+    }
+}
+
+void Player_Control::OK_Btn_Click() {
+    for (int f = 0; f < FunctionCount; ++f) KeyChoice[f] = lists_[f]->currentIndex();
+    if (!ApplyKeyChoice(table_, KeyChoice, keys_)) {
+        ShowKeyConflict();
+        return;
+    }
+    close();
+}
+
+void Player_Control::Cancel_Btn_Click() {
+    close();
+}
+
+void Player_Control::ShowKeyConflict() {
+    // The two sentences go on two lines; a lone carriage return does not break a
+    // line in a Qt message box, a line feed does.
+    QMessageBox box(QMessageBox::Critical, "Key Conflict",
+                    "One or more keys has been specified for multiple function.\n"
+                    "Please modify the key configuration to prevent conflicts.",
+                    QMessageBox::Ok, this);
+    box.exec();
+}
