@@ -4,6 +4,7 @@
 void FakeWindow::DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) {
     ++drawCalls;
     lastRect = {x1, y1, x2, y2, colour, filled};
+    if (recordHistory) history.push_back(lastRect);
     const int x = x1 / cellWidth_ + 1;
     const int y = y1 / cellHeight_ + 1;
     if (x1 != (x - 1) * cellWidth_ || y1 != (y - 1) * cellHeight_ || x2 != x * cellWidth_ - 15 ||

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/snake_engine.h"
 
@@ -65,6 +66,8 @@ public:
         bool filled = false;
     };
     DrawnRect lastRect;
+    bool recordHistory = false;
+    std::vector<DrawnRect> history;  // every rectangle, while recordHistory is set
     int drawCalls = 0;
     int misplacedRects = 0;  // rectangles that are not exactly one cell less the grid strip
     int panelWrites[5] = {};

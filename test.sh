@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs whatever is missing, builds, and runs every test: the unit, widget
+# and end-to-end tiers, the unit tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the Windows build of the game logic under Wine.
+# Exits non-zero on any failure. Safe to run again: builds are incremental.
+set -euo pipefail
+cd "$(dirname "$0")"
+lists=(scripts/packages.txt)
+[[ -f scripts/packages-wine.txt ]] && lists+=(scripts/packages-wine.txt)
+scripts/setup.sh "${lists[@]}"
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZV_CORE_ONLY=ON -DZV_SANITIZE=ON
+cmake --build build-sanitize -j "$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+if [[ -x scripts/wine-tests.sh ]]; then
+    scripts/wine-tests.sh
+fi
