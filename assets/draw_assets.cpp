@@ -1,0 +1,93 @@
+// zv_draw_assets: draws the game's pictures and icons into a folder. The
+// results are committed beside this program; the game never runs it.
+// Usage: zv_draw_assets OUTPUT_FOLDER
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+
+#include "assets/bullseye_icon.h"
+#include "assets/flare_background.h"
+#include "assets/ico_file.h"
+#include "assets/start_picture.h"
+
+namespace {
+
+// Both pictures fill the play field inside its one-pixel border.
+const QSize kPictureSize(531, 398);
+
+// The hicolor icon theme sizes beside the window icon's 16 and 32.
+constexpr int kThemeSizes[] = {48, 64, 128, 256};
+
+QTextStream& Err() {
+    static QTextStream err(stderr);
+    return err;
+}
+
+bool Save(const QImage& image, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    if (image.save(path, "PNG")) return true;
+    Err() << "zv_draw_assets: cannot write " << path << Qt::endl;
+    return false;
+}
+
+bool SaveIco(const QList<QImage>& images, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    const QByteArray data = EncodeIcoFile(images);
+    if (!data.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(data) == data.size()) return true;
+    Err() << "zv_draw_assets: cannot write " << path << Qt::endl;
+    return false;
+}
+
+QImage DrawPanelPicture() {
+    QImage image(kPictureSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    PaintFlareBackground(painter, kPictureSize);
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The lettering needs Lato Black and Bold; without them Qt would quietly
+// substitute another font and the title would look wrong.
+bool HasFonts() {
+    const QStringList styles = QFontDatabase::styles(QStringLiteral("Lato"));
+    if (styles.contains(QStringLiteral("Black")) && styles.contains(QStringLiteral("Bold"))) return true;
+    Err() << "zv_draw_assets: the Lato font (Black and Bold) is not installed (Debian: fonts-lato)"
+          << Qt::endl;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() != 2) {
+        Err() << "usage: zv_draw_assets OUTPUT_FOLDER" << Qt::endl;
+        return 2;
+    }
+    const QDir folder(args.at(1));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        Err() << "zv_draw_assets: cannot create the folder " << args.at(1) << Qt::endl;
+        return 1;
+    }
+    if (!HasFonts()) return 1;
+
+    const QImage icon16 = DrawBullseyeIcon(16, IconEdge::Hard);
+    const QImage icon32 = DrawBullseyeIcon(32, IconEdge::Hard);
+    bool ok = Save(DrawStartPicture(kPictureSize), folder, QStringLiteral("start.png"));
+    ok = Save(DrawPanelPicture(), folder, QStringLiteral("panel.png")) && ok;
+    ok = Save(icon16, folder, QStringLiteral("icon16.png")) && ok;
+    ok = Save(icon32, folder, QStringLiteral("icon32.png")) && ok;
+    ok = SaveIco({icon16, icon32}, folder, QStringLiteral("icon.ico")) && ok;
+    for (int size : kThemeSizes)
+        ok =
+            Save(DrawBullseyeIcon(size, IconEdge::Smooth), folder, QStringLiteral("icon-%1.png").arg(size)) &&
+            ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,11 @@
+// The Windows icon container: several sizes of one icon in a single .ico file.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+
+// Encodes the images (each 1 to 256 pixels square) as 32-bit bitmaps with alpha
+// and an AND mask, the form every Windows version reads. Returns an empty array
+// if an image has a size an .ico file cannot hold.
+QByteArray EncodeIcoFile(const QList<QImage>& images);
