@@ -119,6 +119,7 @@ void PlayScreen::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region())
         painter.drawImage(QRectF(r), picture_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
     lastPainted_ = event->region();
+    ++paintCount_;
 }
 
 void PlayScreen::keyPressEvent(QKeyEvent* event) {

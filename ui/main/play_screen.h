@@ -32,6 +32,7 @@ public:
     const QImage& picture() const { return picture_; }
     // What the last paint event copied to the screen, for checking that only changed cells are redrawn.
     const QRegion& lastPaintedRegion() const { return lastPainted_; }
+    int paintCount() const { return paintCount_; }
 
     // Receives every key-down on the play field as a Windows virtual-key code.
     std::function<void(int)> onKeyDown;
@@ -52,4 +53,5 @@ private:
     QRect dirtyBounds_;
     bool flushPosted_ = false;
     QRegion lastPainted_;
+    int paintCount_ = 0;
 };

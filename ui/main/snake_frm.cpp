@@ -15,6 +15,7 @@
 #include "ui/main/message_panel.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
+#include "ui/main/steering_style.h"
 #include "ui/main/twips.h"
 
 namespace {
@@ -105,6 +106,9 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
 SnakeFrm::~SnakeFrm() = default;
 
 void SnakeFrm::buildMenus() {
+    auto* style = new SteeringStyle;
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
     for (const MenuTitle& title : kMenus) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title.caption));
         menu->setObjectName(QString::fromLatin1(title.name));
@@ -147,6 +151,10 @@ void SnakeFrm::buildStatusBar() {
 }
 
 QAction* SnakeFrm::menuItem(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+
+Player_Control* SnakeFrm::playerControl() const { return playerControl_; }
+Game_Custom* SnakeFrm::gameCustom() const { return gameCustom_; }
+frmAbout* SnakeFrm::aboutBox() const { return about_; }
 
 void SnakeFrm::Timer1_Timer() { game_.Timer1_Timer(environment_); }
 

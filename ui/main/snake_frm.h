@@ -37,9 +37,9 @@ public:
     QAction* menuItem(const char* name) const;
 
     // The open dialogs, if any.
-    Player_Control* playerControl() const { return playerControl_; }
-    Game_Custom* gameCustom() const { return gameCustom_; }
-    frmAbout* aboutBox() const { return about_; }
+    Player_Control* playerControl() const;
+    Game_Custom* gameCustom() const;
+    frmAbout* aboutBox() const;
 
     // Timer1's tick, with the randomness and clock of the running program.
     void Timer1_Timer();

@@ -1,0 +1,180 @@
+// The real main window: title, menus with their shortcuts and states, the
+// status bar, the geometry of its controls, and the arena it shows after the
+// new-game, pause and wireframe keys.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "ui/main/message_panel.h"
+#include "ui/main/picture_box.h"
+#include "ui/main/play_screen.h"
+#include "ui/main/snake_frm.h"
+#include "ui/main/twips.h"
+
+namespace {
+
+QRgb CellPixel(SnakeFrm& window, int x, int y) {
+    const QImage shot = window.playScreen()->grab().toImage();
+    const double dpr = shot.devicePixelRatio();
+    return shot.pixel(int((TwipsToPixels((x - 1) * 100) + 3) * dpr), int((TwipsToPixels((y - 1) * 100) + 3) * dpr));
+}
+
+}  // namespace
+
+class SnakeFrmTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        window = new SnakeFrm;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    void cleanup() { delete window; }
+
+    void titleIconAndFixedBorder() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zuppler Varduna - No sound mode"));
+        QVERIFY(!window->windowIcon().isNull());
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+    }
+
+    void menusInOrderWithCaptionsShortcutsAndStates() {
+        struct Item {
+            const char* menu;
+            const char* name;
+            const char* caption;
+            const char* shortcut;
+            bool enabled, checkable;
+        } items[] = {
+            {"Game", "P1_Game", "&1 Player Game", "F2", true, false},
+            {"Game", "P2_Game", "&2 Player Game", "Shift+F2", true, false},
+            {"Game", "Pause_Game", "&Pause", "F3", false, true},
+            {"Game", "Space1", "", "", true, false},
+            {"Game", "ExitGame", "E&xit", "", true, false},
+            {"Option", "WireFrame", "&Wireframe Mode", "F8", true, true},
+            {"Option", "Space2", "", "", true, false},
+            {"Option", "Player_Control_Menu", "&Player Control", "", true, false},
+            {"Option", "Custom_Game_Menu", "Customize &Game", "", true, false},
+            {"Help", "Help_Content", "&Content", "F1", false, false},
+            {"Help", "History_Arcade_Menu", "&History of Arcade", "", false, false},
+            {"Help", "Space3", "", "", true, false},
+            {"Help", "Quick_Help", "&Quick Help...", "", false, false},
+            {"Help", "Space4", "", "", true, false},
+            {"Help", "About_Zuppler", "&About Zuppler", "", true, false},
+        };
+        const QList<QAction*> top = window->menuBar()->actions();
+        QCOMPARE(top.size(), 3);
+        QCOMPARE(top[0]->text(), QStringLiteral("&Game"));
+        QCOMPARE(top[1]->text(), QStringLiteral("&Option"));
+        QCOMPARE(top[2]->text(), QStringLiteral("&Help"));
+        int index = 0;
+        QString menuName;
+        for (const Item& item : items) {
+            if (menuName != QLatin1String(item.menu)) {
+                menuName = QLatin1String(item.menu);
+                index = 0;
+            }
+            auto* menu = window->menuBar()->findChild<QMenu*>(menuName);
+            QVERIFY2(menu, item.menu);
+            QAction* action = menu->actions().value(index++);
+            QVERIFY2(action, item.name);
+            QCOMPARE(action->objectName(), QLatin1String(item.name));
+            QCOMPARE(action->isSeparator(), QByteArray(item.caption).isEmpty());
+            if (!action->isSeparator()) QCOMPARE(action->text(), QLatin1String(item.caption));
+            QCOMPARE(action->shortcut(), QKeySequence(QLatin1String(item.shortcut)));
+            QCOMPARE(action->isEnabled(), item.enabled);
+            QCOMPARE(action->isCheckable(), item.checkable);
+            QVERIFY(!action->isChecked());
+        }
+    }
+
+    void statusBarPanelsAndControlGeometry() {
+        const int widths[] = {67, 67, 200, 200};
+        for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(window->panel(n)->width(), widths[n - 1]);
+            QCOMPARE(window->panel(n)->text(), QString());
+        }
+        QCOMPARE(window->statusBar()->height(), 19);
+        QCOMPARE(window->centralWidget()->size(), QSize(531, 400));
+        QCOMPARE(window->playScreen()->geometry(), QRect(0, 0, 533, 400));
+        QCOMPARE(window->startScreen()->geometry(), QRect(0, 0, 533, 400));
+        QVERIFY(window->startScreen()->isVisible());
+        QCOMPARE(window->pauseScreen()->geometry(), QRect(0, 0, 533, 400));
+        QVERIFY(window->pauseScreen()->isHidden());
+        QCOMPARE(window->playScreen()->number()->pos(), QPoint(712, 536));
+        QVERIFY(window->playScreen()->hasFocus());
+        QCOMPARE(window->timer1().interval(), 0);
+        // Client area: the play field's visible 531 px and the status bar below it.
+        QCOMPARE(window->statusBar()->geometry().top(), window->centralWidget()->geometry().bottom() + 1);
+    }
+
+    void newGamePauseAndTwoPlayers() {
+        QTest::keyClick(window, Qt::Key_F2);
+        QVERIFY(!window->startScreen()->isVisible());
+        QVERIFY(window->pauseScreen()->isVisible());
+        QCOMPARE(window->pauseScreen()->caption()->text(), QStringLiteral("Level 1"));
+        QCOMPARE(window->panel(1)->text(), QStringLiteral(" 5 Lives"));
+        QTest::keyClick(window, Qt::Key_F3);
+        QVERIFY(window->pauseScreen()->isHidden());
+        QCOMPARE(window->timer1().interval(), 1);
+        QCOMPARE(CellPixel(*window, 1, 1), qRgb(128, 0, 0));
+        QCOMPARE(CellPixel(*window, 2, 2), qRgb(0, 0, 255));
+        QCOMPARE(CellPixel(*window, 30, 30), qRgb(255, 255, 0));
+        QTest::keyClick(window, Qt::Key_F3);
+        QVERIFY(window->pauseScreen()->isVisible());
+        QCOMPARE(window->pauseScreen()->caption()->text(), QStringLiteral("Paused"));
+        QCOMPARE(window->pauseScreen()->pressF3()->text(), QStringLiteral("Press F3 to resume"));
+        QCOMPARE(window->timer1().interval(), 0);
+        QTest::keyClick(window, Qt::Key_F2, Qt::ShiftModifier);
+        QTest::keyClick(window, Qt::Key_F3);
+        QCOMPARE(CellPixel(*window, 50, 30), qRgb(255, 0, 255));
+        QCOMPARE(CellPixel(*window, 30, 30), qRgb(255, 255, 0));
+        QCOMPARE(window->panel(2)->text(), QStringLiteral(" 5 Lives"));
+    }
+
+    void theGridLineShowsBetweenNeighbours() {
+        QTest::keyClick(window, Qt::Key_F2);
+        QTest::keyClick(window, Qt::Key_F3);
+        const QImage shot = window->playScreen()->grab().toImage();
+        // Cells 2 and 3 of row 2 span pixels 7..11 and 13..18; pixel 12 between them is the grid.
+        QCOMPARE(shot.pixel(11, 10), qRgb(0, 0, 255));
+        QCOMPARE(shot.pixel(12, 10), qRgb(0, 0, 0));
+        QCOMPARE(shot.pixel(13, 10), qRgb(0, 0, 255));
+        QCOMPARE(shot.pixel(10, 12), qRgb(0, 0, 0));
+    }
+
+    void wireframeOutlinesKeepOldFills() {
+        QTest::keyClick(window, Qt::Key_F8);
+        QVERIFY(window->menuItem("WireFrame")->isChecked());
+        QTest::keyClick(window, Qt::Key_F2);
+        QVERIFY(!window->menuItem("WireFrame")->isEnabled());
+        QTest::keyClick(window, Qt::Key_F8);  // disabled during a game
+        QVERIFY(window->menuItem("WireFrame")->isChecked());
+        QTest::keyClick(window, Qt::Key_F3);
+        // Outlined on black: the border is blue, the inside still the field's black.
+        const QImage shot = window->playScreen()->grab().toImage();
+        QCOMPARE(shot.pixel(7, 7), qRgb(0, 0, 255));
+        QCOMPARE(shot.pixel(9, 9), qRgb(0, 0, 0));
+    }
+
+    void keysReachThePlayFieldWithoutMovingTheFocus() {
+        QTest::keyClick(window, Qt::Key_F2);
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Left, Qt::Key_Alt, Qt::Key_Space}) {
+            QTest::keyClick(window->playScreen(), key);
+            QVERIFY2(window->playScreen()->hasFocus(), qPrintable(QKeySequence(key).toString()));
+        }
+        Game& game = window->game();
+        QCOMPARE(game.engine.player(1).DY, std::int16_t(-1));  // Up turned the waiting snake
+    }
+
+private:
+    SnakeFrm* window = nullptr;
+};
+
+QTEST_MAIN(SnakeFrmTest)
+#include "snake_frm_test.moc"
