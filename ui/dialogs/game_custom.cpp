@@ -107,13 +107,12 @@ QLabel* Game_Custom::AddValueLabel(const char* name, int left, int top) {
     return label;
 }
 
-QLabel* Game_Custom::AddCaption(const char* name, const char* caption, int top, int width, int height,
-                                QWidget* buddy) {
+void Game_Custom::AddCaption(const char* name, const char* caption, int top, int width, int height,
+                             QWidget* buddy) {
     auto* label = new QLabel(caption, frame_);
     label->setObjectName(name);
     label->setBuddy(buddy);
     PlaceLabelInTwips(*label, 240, top, width, height);
-    return label;
 }
 
 void Game_Custom::Slider1_Change(int value) {

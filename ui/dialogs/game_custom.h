@@ -33,7 +33,7 @@ class Game_Custom : public QWidget {
     void Form_Load();
     QSlider* AddSlider(const char* name, int top);
     QLabel* AddValueLabel(const char* name, int left, int top);
-    QLabel* AddCaption(const char* name, const char* caption, int top, int width, int height, QWidget* buddy);
+    void AddCaption(const char* name, const char* caption, int top, int width, int height, QWidget* buddy);
 
     SnakeEngine& engine_;
     QWidget* frame_ = nullptr;
