@@ -30,6 +30,8 @@ public:
     // Off the board reads as a wall, so a look one step too far is a crash, never a stray read.
     std::int16_t At(int x, int y) const { return OnBoard(x, y) ? cells_[Index(x, y)] : CellWall; }
     void Store(int x, int y, std::int16_t code) { cells_[Index(x, y)] = code; }
+    // All cells in row order: cell (x, y) is entry (y - 1) * 80 + (x - 1).
+    const std::array<std::int16_t, BoardColumns * BoardRows>& Cells() const { return cells_; }
 
 private:
     static int Index(int x, int y) { return (y - 1) * BoardColumns + (x - 1); }
