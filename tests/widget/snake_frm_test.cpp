@@ -8,6 +8,9 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "ui/about/frm_about.h"
+#include "ui/dialogs/game_custom.h"
+#include "ui/dialogs/player_control.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
@@ -170,6 +173,38 @@ private slots:
         }
         Game& game = window->game();
         QCOMPARE(game.engine.player(1).DY, std::int16_t(-1));  // Up turned the waiting snake
+    }
+
+    // The three windows open modeless: a second menu click brings back the same
+    // window, and a running game keeps its clock meanwhile.
+    void dialogsOpenOnceAndTheGameGoesOn() {
+        QTest::keyClick(window, Qt::Key_F2);
+        QTest::keyClick(window, Qt::Key_F3);
+        struct Menu {
+            const char* item;
+            QWidget* (*open)(SnakeFrm&);
+            const char* title;
+        } menus[] = {
+            {"Player_Control_Menu", [](SnakeFrm& f) -> QWidget* { return f.playerControl(); },
+             "Customize Control ..."},
+            {"Custom_Game_Menu", [](SnakeFrm& f) -> QWidget* { return f.gameCustom(); },
+             "Game Option"},
+            {"About_Zuppler", [](SnakeFrm& f) -> QWidget* { return f.aboutBox(); },
+             "About Zuppler Varduna"},
+        };
+        for (const Menu& m : menus) {
+            window->menuItem(m.item)->trigger();
+            QWidget* first = m.open(*window);
+            QVERIFY2(first && first->isVisible(), m.item);
+            QCOMPARE(first->windowTitle(), QLatin1String(m.title));
+            window->menuItem(m.item)->trigger();
+            QCOMPARE(m.open(*window), first);
+            QCOMPARE(window->findChildren<QWidget*>().count(first), 1);
+        }
+        QCOMPARE(window->timer1().interval(), 1);
+        QVERIFY(!window->menuItem("Pause_Game")->isChecked());
+        const int head = window->game().engine.player(1).X;
+        QTRY_VERIFY(window->game().engine.player(1).X < head);
     }
 
 private:

@@ -1,0 +1,55 @@
+// Timer1 reports the interval it was given but runs no faster than 64 ticks a
+// second; 0 stops it, and a tick may stop or restart it from inside.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "ui/main/tick_timer.h"
+
+class TickTimerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void intervalIsKeptWhileThePeriodIsCapped() {
+        TickTimer timer;
+        QCOMPARE(timer.interval(), 0);
+        const std::pair<int, double> cases[] = {{1, 15.625}, {11, 15.625}, {15, 15.625}, {16, 16.0}, {91, 91.0}};
+        for (auto [interval, period] : cases) {
+            timer.setInterval(interval);
+            QCOMPARE(timer.interval(), interval);
+            QCOMPARE(timer.period(), period);
+        }
+        timer.setInterval(-5);
+        QCOMPARE(timer.interval(), 0);
+    }
+
+    void firesWhileRunningAndNotWhenStopped() {
+        TickTimer timer;
+        QSignalSpy spy(&timer, &TickTimer::timeout);
+        timer.setInterval(1);
+        QVERIFY(spy.wait(1000));
+        timer.setInterval(0);
+        const qsizetype fired = spy.count();
+        QTest::qWait(100);
+        QCOMPARE(spy.count(), fired);
+    }
+
+    // A tick that stops the timer and another that restarts it, as a crash and a resume do.
+    void aTickMayStopAndRestartTheTimer() {
+        TickTimer timer;
+        int ticks = 0;
+        connect(&timer, &TickTimer::timeout, this, [&] {
+            if (++ticks == 2) {
+                timer.setInterval(0);
+                timer.setInterval(1);
+            }
+            if (ticks == 4) timer.setInterval(0);
+        });
+        timer.setInterval(1);
+        QTRY_COMPARE(ticks, 4);
+        QTest::qWait(100);
+        QCOMPARE(ticks, 4);
+        QCOMPARE(timer.interval(), 0);
+    }
+};
+
+QTEST_MAIN(TickTimerTest)
+#include "tick_timer_test.moc"
