@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs whatever is missing, builds, and runs every test: the unit, widget
-# and end-to-end tiers, the unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the Windows build of the game logic under Wine.
+# and end-to-end tiers; the unit and widget tests again under AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer; the Windows build of the game
+# logic under Wine.
 # Exits non-zero on any failure. Safe to run again: builds are incremental.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -17,6 +18,11 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_CORE_ONLY=ON -DZV_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# The real windows under the same sanitizers; LeakSanitizer reports any leak at exit.
+cmake -S . -B build-sanitize-ui -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_SANITIZE=ON
+cmake --build build-sanitize-ui -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize-ui --output-on-failure -j "$jobs" -R '^widget_'
 
 if [[ -x scripts/wine-tests.sh ]]; then
     scripts/wine-tests.sh
