@@ -1,0 +1,111 @@
+// A fresh game per test on the shared test X server.
+#include "tests/e2e/game_fixture.h"
+
+#include <X11/extensions/XTest.h>
+
+#include "tests/e2e/key_input.h"
+#include "tests/e2e/test_environment.h"
+#include "tests/e2e/wait_until.h"
+#include "tests/e2e/window_finder.h"
+
+const char* const kMainTitle = "Zuppler Varduna - No sound mode";
+
+namespace {
+
+// The arena shows when nearly every cell has an arena colour; the food digit and
+// a window's edge may spoil a few.
+constexpr double kArenaShown = 0.9;
+
+}  // namespace
+
+void GameTest::SetUp() {
+    game_ = std::make_unique<GameProcess>(GameBinary());
+    // The pointer stays off the game's windows, so no hover or click can interfere.
+    XTestFakeMotionEvent(display(), -1, WidthOfScreen(DefaultScreenOfDisplay(display())) - 1,
+                         HeightOfScreen(DefaultScreenOfDisplay(display())) - 1, CurrentTime);
+    mainWindow_ = WaitForWindow(kMainTitle);
+    ASSERT_NE(mainWindow_, None) << "the main window \"" << kMainTitle << "\" did not appear"
+                                 << (game_->Running() ? "" : "; the game has ended");
+    Focus(mainWindow_);
+}
+
+void GameTest::TearDown() {
+    if (mainWindow_ != None) {
+        EXPECT_TRUE(game_->Running()) << "the game ended during the test";
+    }
+    game_.reset();
+}
+
+Display* GameTest::display() const {
+    return TestDisplay();
+}
+
+void GameTest::Press(KeySym key, std::initializer_list<KeySym> modifiers) {
+    PressKey(display(), key, modifiers);
+}
+
+void GameTest::PressTimes(KeySym key, int count) {
+    PressKeyTimes(display(), key, count);
+}
+
+void GameTest::Focus(Window window) {
+    XSetInputFocus(display(), window, RevertToParent, CurrentTime);
+    XSync(display(), False);
+}
+
+Screenshot GameTest::Shot() const {
+    return TakeScreenshot(display(), mainWindow_);
+}
+
+Window GameTest::WaitForWindow(const std::string& title) {
+    Window found = None;
+    // A game that has ended will show nothing: no need to wait for the deadline.
+    WaitUntil(kReactionTimeout, [&] {
+        return (found = FindWindowByTitle(display(), title, game_->pid())) != None || !game_->Running();
+    });
+    return found;
+}
+
+bool GameTest::WaitForWindowGone(const std::string& title) {
+    return WaitUntil(kReactionTimeout,
+                     [&] { return FindWindowByTitle(display(), title, game_->pid()) == None; });
+}
+
+bool GameTest::WaitForArena(Screenshot& shot) {
+    return WaitUntil(kReactionTimeout, [&] {
+        shot = Shot();
+        const std::optional<Point> origin = FindFieldOrigin(shot);
+        if (!origin) return false;
+        origin_ = *origin;
+        return Field(shot).ArenaShare() >= kArenaShown;
+    });
+}
+
+bool GameTest::StartGame(Screenshot& shot, bool twoPlayers) {
+    if (twoPlayers)
+        Press(XK_F2, {XK_Shift_L});
+    else
+        Press(XK_F2);
+    Press(XK_F3);
+    return WaitForArena(shot);
+}
+
+std::vector<int> GameTest::WatchHeadMovingLeft(int y, Rgb colour, int count) {
+    std::vector<int> heads;
+    WaitUntil(kReactionTimeout, [&] {
+        const Screenshot shot = Shot();
+        const std::optional<int> head = Field(shot).LeftmostInRow(y, colour);
+        if (head && (heads.empty() || *head != heads.back())) heads.push_back(*head);
+        return int(heads.size()) >= count;
+    });
+    return heads;
+}
+
+bool GameTest::WaitForCellsAbove(int y, Rgb colour, Screenshot& shot) {
+    return WaitUntil(kReactionTimeout, [&] {
+        shot = Shot();
+        for (const Point& cell : Field(shot).CellsOf(colour))
+            if (cell.y < y) return true;
+        return false;
+    });
+}

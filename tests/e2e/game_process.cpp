@@ -1,0 +1,45 @@
+// Starting and ending the game: fork and exec, SIGTERM then SIGKILL.
+#include "tests/e2e/game_process.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "tests/e2e/wait_until.h"
+
+GameProcess::GameProcess(const std::string& binary) {
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    if (pid_ == 0) {
+        // If the test run is killed (a timeout), the game must not outlive it and keep the X server busy.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+}
+
+GameProcess::~GameProcess() {
+    if (!Running()) return;
+    kill(pid_, SIGTERM);
+    if (!WaitUntil(std::chrono::seconds(3), [this] { return !Running(); })) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+bool GameProcess::Running() {
+    if (ended_) return false;
+    int status = 0;
+    ended_ = waitpid(pid_, &status, WNOHANG) == pid_;
+    return !ended_;
+}

@@ -1,0 +1,24 @@
+// The game under test as a child process: started on the test X server with
+// the xcb platform, ended by the destructor (a fresh program for every test).
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+class GameProcess {
+  public:
+    // Starts binary; throws if it cannot be started.
+    explicit GameProcess(const std::string& binary);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // False once the program has ended by itself (for example, it crashed).
+    bool Running();
+
+  private:
+    pid_t pid_ = -1;
+    bool ended_ = false;
+};
