@@ -1,0 +1,23 @@
+# The Debian package, built by CPack: cpack --config <build>/CPackConfig.cmake
+# or the build's "package" target; the .deb lands in <build>/packages.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zuppler-varduna)
+set(CPACK_PACKAGE_VENDOR "Zuppler Varduna developers")
+set(CPACK_PACKAGE_CONTACT "Zuppler Varduna developers <zuppler-varduna@users.noreply.github.com>")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Each player steers a snake that grows with every numbered food item it\n"
+    "eats, through walled levels on a grid of 80 by 60 cells. Two players can\n"
+    "share one keyboard; the eight steering keys, the lives, the speed and\n"
+    "the starting level can be chosen.")
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# dpkg-shlibdeps finds the Qt and C++ libraries the program links; the Qt
+# platform plugin for X11 and the fonts the game asks for by name are loaded
+# at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-lato, fonts-liberation2, qt6-qpa-plugins")
+
+include(CPack)
