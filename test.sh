@@ -6,7 +6,7 @@
 # Exits non-zero on any failure. Safe to run again: builds are incremental.
 set -euo pipefail
 cd "$(dirname "$0")"
-lists=(scripts/packages.txt)
+lists=(scripts/packages.txt packaging/packages.txt)
 [[ -f scripts/packages-wine.txt ]] && lists+=(scripts/packages-wine.txt)
 scripts/setup.sh "${lists[@]}"
 jobs=$(nproc)
@@ -14,6 +14,7 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+packaging/validate-install.sh build
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_CORE_ONLY=ON -DZV_SANITIZE=ON
 cmake --build build-sanitize -j "$jobs"
