@@ -47,7 +47,7 @@ echo "== Cross build in $build"
 generator=()
 [[ -f "$build/CMakeCache.txt" ]] || generator=(-G Ninja)
 cmake -S "$repo" -B "$build" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
-    -DZV_CORE_ONLY=ON >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; abort "configuring the cross build"; }
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_CORE_ONLY=ON >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; abort "configuring the cross build"; }
 keep_going=()
 grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt" && keep_going=(-- -k 0)
 # Whatever builds is still run; what does not counts as failed below.
@@ -55,6 +55,9 @@ cmake --build "$build" "${keep_going[@]}" || fail "cross build"
 
 echo "== Wine prefix in $WINEPREFIX"
 prefix_started=$SECONDS
+# One persistent server for every run: a registry write is seen by the next
+# program at once. `wineserver -w` waits for the server itself to end, so it
+# comes only after -k, in cleanup.
 wineserver -p >/dev/null 2>&1 || abort "starting wineserver"
 timeout 300 wine wineboot --init </dev/null >"$work/wineboot.log" 2>&1 || {
     cat "$work/wineboot.log"
@@ -101,7 +104,8 @@ for exe in registry_wine_test set_reg_value sys_info_stand_in; do
 done
 
 reg() { timeout 60 wine reg "$@" /f >/dev/null 2>&1 || fail "wine reg $*"; }
-# Writes exact bytes (hex) that `reg add` cannot: it always stores a text with its NUL.
+# Writes exact bytes (hex) that `reg add` cannot: it always stores a text with
+# its NUL, and a number with four bytes.
 set_value() {
     timeout 60 wine "$wine_tests/set_reg_value.exe" 'SOFTWARE\Zuppler Varduna Tests' "$@" </dev/null ||
         fail "set_reg_value $1"
@@ -112,6 +116,8 @@ repeat() {
     printf '%s' "$text"
 }
 
+# The values GetKeyValue reads; the test also asks for a value and a key that
+# are never written.
 test_key='HKLM\SOFTWARE\Zuppler Varduna Tests'
 reg add "$test_key" /v Path /t REG_SZ /d 'C:\Program Files\Zv Tools\MSINFO32.EXE'
 reg add "$test_key" /v Number /t REG_DWORD /d 305419896
