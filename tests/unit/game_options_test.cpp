@@ -2,32 +2,12 @@
 // presets kept inside the controls' ranges, and what OK stores.
 #include "ui/dialogs/game_options.h"
 
+#include "fake_window.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// The options touch only the engine's settings, never the window.
-class NoWindow : public WindowPort {
-  public:
-    void DrawRect(int, int, int, int, Rgb, bool) override {}
-    void PlaceNumber(const std::string&, int, int) override {}
-    void SetPanelText(int, const std::string&) override {}
-    int TimerInterval() const override { return 0; }
-    void SetTimerInterval(int) override {}
-    bool PauseChecked() const override { return false; }
-    void SetPauseChecked(bool) override {}
-    bool PauseEnabled() const override { return false; }
-    void SetPauseEnabled(bool) override {}
-    bool WireFrameChecked() const override { return false; }
-    void SetWireFrameChecked(bool) override {}
-    bool WireFrameEnabled() const override { return false; }
-    void SetWireFrameEnabled(bool) override {}
-    void SetPauseScreenVisible(bool) override {}
-    void SetPauseCaption(const std::string&) override {}
-    void SetPressF3Label(const std::string&) override {}
-    void SetPressF2Label(const std::string&) override {}
-    void SetStartScreenVisible(bool) override {}
-};
 
 class GameOptionsTest : public ::testing::Test {
   protected:
@@ -38,7 +18,7 @@ class GameOptionsTest : public ::testing::Test {
         engine.InitialLevel = static_cast<std::int16_t>(level);
     }
 
-    NoWindow window;
+    FakeWindow window;
     SnakeEngine engine{window};
 };
 

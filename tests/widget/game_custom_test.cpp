@@ -11,32 +11,11 @@
 #include <QSlider>
 #include <QtTest>
 
+#include "fake_window.h"
 #include "ui/dialogs/up_down.h"
 
 namespace {
 
-// The dialog reads and writes engine settings only; it never paints.
-class NoWindow : public WindowPort {
-  public:
-    void DrawRect(int, int, int, int, Rgb, bool) override {}
-    void PlaceNumber(const std::string&, int, int) override {}
-    void SetPanelText(int, const std::string&) override {}
-    int TimerInterval() const override { return 0; }
-    void SetTimerInterval(int) override {}
-    bool PauseChecked() const override { return false; }
-    void SetPauseChecked(bool) override {}
-    bool PauseEnabled() const override { return false; }
-    void SetPauseEnabled(bool) override {}
-    bool WireFrameChecked() const override { return false; }
-    void SetWireFrameChecked(bool) override {}
-    bool WireFrameEnabled() const override { return false; }
-    void SetWireFrameEnabled(bool) override {}
-    void SetPauseScreenVisible(bool) override {}
-    void SetPauseCaption(const std::string&) override {}
-    void SetPressF3Label(const std::string&) override {}
-    void SetPressF2Label(const std::string&) override {}
-    void SetStartScreenVisible(bool) override {}
-};
 
 // StartLives, BonusLifePoints, TickInterval, InitialLevel.
 QList<int> Settings(const SnakeEngine& e) {
@@ -288,7 +267,7 @@ class GameCustomTest : public QObject {
         return dialog.isNull();
     }
 
-    NoWindow window;
+    FakeWindow window;
     SnakeEngine engine{window};
     QPointer<Game_Custom> dialog;
 };
