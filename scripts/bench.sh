@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Builds the game and its benchmarks (Release, in build-bench) and measures
+# them, printing one line per figure:
+#   <figure>: measured <value> <unit>, target <target>, <PASS|MISS>
+# Details and the benchmarks' own tables go to stderr. A missed target is
+# reported, not failed: the script exits non-zero only when a benchmark could
+# not run. The in-process benchmarks use the offscreen platform; the whole
+# program is measured on its own Xvfb display, driven by xdotool.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-bench
+bin=$build/bench
+game=$build/app/zuppler-varduna
+status=0
+
+log() { echo "$*" >&2; }
+
+# figure NAME VALUE UNIT TARGET PASS(0/1)
+figure() {
+    printf '%s: measured %.4g %s, target %s, %s\n' "$1" "$2" "$3" "$4" "$([[ $5 == 1 ]] && echo PASS || echo MISS)"
+}
+
+# Runs a benchmark program; a crash is remembered and the run goes on.
+run() {
+    if ! "$@"; then
+        log "FAILED: $*"
+        status=1
+    fi
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# calc EXPRESSION: floating-point arithmetic; comparisons give 1 or 0.
+calc() { awk "BEGIN { print ($1) }"; }
+now_ns() { date +%s%N; }
+
+log "Building in $build ..."
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
+cmake --build "$build" --target zuppler-varduna level_build_bench game_tick_bench tick_pacing minimal_window \
+    first_frame_probe arena_visible >&2
+
+# 1 to 3: in-process benchmarks of the real main window.
+for scale in 1 2; do
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale run "$bin/level_build_bench"
+done
+QT_QPA_PLATFORM=offscreen run "$bin/game_tick_bench"
+
+# The whole program on a display of its own.
+xvfb_log=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$xvfb_log" 2>/dev/null &
+xvfb_pid=$!
+game_pid=""
+cleanup() {
+    [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    rm -f "$xvfb_log"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [[ -s "$xvfb_log" ]] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$xvfb_log")"
+export QT_QPA_PLATFORM=xcb
+log "Xvfb on $DISPLAY"
+
+clock_ticks=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# cpu_share SECONDS: percent of one core the game used over that many seconds.
+cpu_share() {
+    local t0 c0 t1 c1
+    t0=$(now_ns)
+    c0=$(cpu_ticks "$game_pid")
+    sleep "$1"
+    t1=$(now_ns)
+    c1=$(cpu_ticks "$game_pid")
+    calc "100 * ($c1 - $c0) / $clock_ticks / (($t1 - $t0) / 1e9)"
+}
+
+# Steers player 1 round a square of 20 cells a side until the given time: on
+# level 1 the snake starts at (30, 30) heading left, and a turn every 20 ticks
+# (1/64 s each) keeps it 9 cells clear of the walls. Each key is sent half a
+# tick after the due tick so that delivery jitter stays within one tick. If
+# the snake crashes anyway the level message comes back: F3 again and start over.
+steer_square() {
+    local end_ns=$1 window=$2 turns=(Up Right Down Left) side_ns=312500000 half_tick_ns=7812500
+    local start k due wait
+    restarts=0
+    xdotool key --clearmodifiers F3
+    start=$(now_ns)
+    k=0
+    while (($(now_ns) < end_ns)); do
+        k=$((k + 1))
+        due=$((start + k * side_ns + half_tick_ns))
+        wait=$(calc "($due - $(now_ns)) / 1e9")
+        (($(calc "$wait > 0"))) && sleep "$wait"
+        if ! "$bin/arena_visible" "$window"; then
+            restarts=$((restarts + 1))
+            xdotool key --clearmodifiers F3
+            start=$(now_ns)
+            k=0
+            continue
+        fi
+        xdotool key --clearmodifiers "${turns[$(((k - 1) % 4))]}"
+    done
+    log "steering: $k turns since the last start, $restarts restarts after a crash"
+}
+
+# 4: CPU share while paused at a level message, and while running at top speed.
+"$game" 2>/dev/null &
+game_pid=$!
+window=$(xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1)
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers F2
+sleep 1
+if "$bin/arena_visible" "$window"; then
+    log "FAILED: F2 did not bring up the level message"
+    status=1
+fi
+paused=$(cpu_share 10)
+figure "CPU while paused at a level message (10 s)" "$paused" "% of one core" "at most 0.3 %" \
+    "$(calc "$paused <= 0.3")"
+
+measure_end=$(($(now_ns) + 11500000000))
+steer_square "$measure_end" "$window" &
+steer_pid=$!
+sleep 1
+running=$(cpu_share 10)
+wait "$steer_pid"
+if ! "$bin/arena_visible" "$window"; then
+    log "the snake had crashed by the end of the running measurement"
+fi
+figure "CPU while running at top speed (10 s)" "$running" "% of one core" "at most 3 %" \
+    "$(calc "$running <= 3")"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+
+# 5: start-up to the first painted frame and peak memory, the game against a
+# minimal Qt main window, ten runs each, alternating.
+declare -a game_ms=() game_kb=() minimal_ms=() minimal_kb=()
+for _ in $(seq 10); do
+    for program in game minimal; do
+        [[ $program == game ]] && path=$game || path=$bin/minimal_window
+        if ! line=$("$bin/first_frame_probe" "$path" 2>/dev/null); then
+            log "FAILED: first_frame_probe $path"
+            status=1
+            continue
+        fi
+        ms=$(sed -E 's/.*first_frame_ms=([0-9.]+).*/\1/' <<<"$line")
+        kb=$(sed -E 's/.*vmhwm_kb=([0-9]+).*/\1/' <<<"$line")
+        if [[ $program == game ]]; then game_ms+=("$ms") game_kb+=("$kb"); else minimal_ms+=("$ms") minimal_kb+=("$kb"); fi
+    done
+done
+if ((${#game_ms[@]} > 0 && ${#minimal_ms[@]} > 0)); then
+    gm=$(printf '%s\n' "${game_ms[@]}" | median)
+    mm=$(printf '%s\n' "${minimal_ms[@]}" | median)
+    gk=$(printf '%s\n' "${game_kb[@]}" | median)
+    mk=$(printf '%s\n' "${minimal_kb[@]}" | median)
+    log "first frame: game ${game_ms[*]} ms, minimal ${minimal_ms[*]} ms"
+    log "medians: game $gm ms $gk kB, minimal $mm ms $mk kB"
+    ratio=$(calc "$gm / $mm")
+    figure "Start-up to the first painted frame" "$ratio" "x the minimal Qt window" "at most 1.3 x" \
+        "$(calc "$ratio <= 1.3")"
+    ratio=$(calc "$gk / $mk")
+    figure "Peak resident memory (VmHWM)" "$ratio" "x the minimal Qt window" "at most 1.3 x" \
+        "$(calc "$ratio <= 1.3")"
+fi
+
+# 6: Timer1's pacing at top speed, in the real window on the X display.
+run "$bin/tick_pacing"
+
+exit "$status"
