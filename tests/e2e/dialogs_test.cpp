@@ -22,26 +22,28 @@ constexpr int kTabsFromP1UpToOk = 8;
 TEST_F(DialogsTest, KeyDialogRebindsPlayer1UpToB) {
     Press(XK_o, {XK_Alt_L});
     Press(XK_p);
-    ASSERT_NE(WaitForWindow(kKeyDialogTitle), None) << "Alt+O, P did not open \"" << kKeyDialogTitle << "\"";
+    const Window dialog = WaitForWindow(kKeyDialogTitle);
+    ASSERT_NE(dialog, None) << "Alt+O, P did not open \"" << kKeyDialogTitle << "\"";
+    ASSERT_TRUE(WaitForFocus(dialog)) << "the dialog did not take the keyboard focus";
 
     // Alt+U: the access key of the "&Up" label, whose list is player 1's Up.
     Press(XK_u, {XK_Alt_L});
     PressTimes(XK_Down, kUpArrowToB);
     PressTimes(XK_Tab, kTabsFromP1UpToOk);
     Press(XK_space);
-    ASSERT_TRUE(WaitForWindowGone(kKeyDialogTitle)) << "OK did not close the dialog";
+    ASSERT_TRUE(WaitForWindowGone(kKeyDialogTitle))
+        << "OK did not close the dialog" << (Shows("Key Conflict") ? ": it reports a key conflict" : "");
 
     // The closed dialog leaves the keyboard focus nowhere: the player clicks the main window.
     Focus(mainWindow_);
-    Screenshot shot;
-    ASSERT_TRUE(StartGame(shot)) << "F2 then F3 never showed the arena";
-
-    // The old Up key no longer turns the snake: it keeps going left for a few more cells.
-    const std::vector<int> before = WatchHeadMovingLeft(30, kSnake1Yellow, 2);
-    ASSERT_EQ(before.size(), 2u) << "the snake's head did not move along row 30";
+    // The old Up key, pressed at the level message, would send the snake up at the start.
+    Press(XK_F2);
     Press(XK_Up);
-    const std::vector<int> after = WatchHeadMovingLeft(30, kSnake1Yellow, 4);
-    ASSERT_EQ(after.size(), 4u) << "the snake stopped moving left along row 30 after the old Up key";
+    Press(XK_F3);
+    Screenshot shot;
+    ASSERT_TRUE(WaitForArena(shot)) << "F2 then F3 never showed the arena";
+    const std::vector<int> heads = WatchHeadMovingLeft(30, kSnake1Yellow, 2);
+    ASSERT_EQ(heads.size(), 2u) << "the snake did not start left along row 30: the old Up key still steers";
     shot = Shot();
     for (const Point& cell : Field(shot).CellsOf(kSnake1Yellow))
         EXPECT_EQ(cell.y, 30) << "the old Up key still turned the snake, at column " << cell.x;
@@ -58,7 +60,8 @@ TEST_F(DialogsTest, OptionsAndAboutOpenFromTheMenusAndCloseWithKeys) {
         std::vector<KeySym> closeKeys;
     };
     const DialogCase cases[] = {
-        // Esc means nothing to the options window: Tab passes its six controls and OK to reach Cancel.
+        // Esc means nothing to the options window: from the lives slider, which has the
+        // focus when it opens, six Tabs reach Cancel.
         {"Game Option", XK_o, XK_g, {XK_Tab, XK_Tab, XK_Tab, XK_Tab, XK_Tab, XK_Tab, XK_space}},
         {"About Zuppler Varduna", XK_h, XK_a, {XK_Escape}},
     };
@@ -67,7 +70,9 @@ TEST_F(DialogsTest, OptionsAndAboutOpenFromTheMenusAndCloseWithKeys) {
         Focus(mainWindow_);
         Press(dialog.menu, {XK_Alt_L});
         Press(dialog.item);
-        ASSERT_NE(WaitForWindow(dialog.title), None) << "the menu keys did not open the window";
+        const Window window = WaitForWindow(dialog.title);
+        ASSERT_NE(window, None) << "the menu keys did not open the window";
+        ASSERT_TRUE(WaitForFocus(window)) << "the window did not take the keyboard focus";
         for (KeySym key : dialog.closeKeys) Press(key);
         EXPECT_TRUE(WaitForWindowGone(dialog.title)) << "the keys did not close the window";
     }

@@ -66,9 +66,21 @@ Window GameTest::WaitForWindow(const std::string& title) {
     return found;
 }
 
+bool GameTest::Shows(const std::string& title) {
+    return FindWindowByTitle(display(), title, game_->pid()) != None;
+}
+
+bool GameTest::WaitForFocus(Window window) {
+    return WaitUntil(kReactionTimeout, [&] {
+        Window focus = None;
+        int revertTo = 0;
+        XGetInputFocus(display(), &focus, &revertTo);
+        return focus == window;
+    });
+}
+
 bool GameTest::WaitForWindowGone(const std::string& title) {
-    return WaitUntil(kReactionTimeout,
-                     [&] { return FindWindowByTitle(display(), title, game_->pid()) == None; });
+    return WaitUntil(kReactionTimeout, [&] { return !Shows(title); });
 }
 
 bool GameTest::WaitForArena(Screenshot& shot) {

@@ -40,6 +40,11 @@ class GameTest : public ::testing::Test {
 
     // The game's viewable window with this title, None if it has not appeared in time.
     Window WaitForWindow(const std::string& title);
+    // Whether the game shows a viewable window with this title right now.
+    bool Shows(const std::string& title);
+    // True once window has the keyboard focus. A window the game opens takes it
+    // itself, but only some time after it shows: keys sent before then go elsewhere.
+    bool WaitForFocus(Window window);
     // True once the game has no viewable window with this title.
     bool WaitForWindowGone(const std::string& title);
 

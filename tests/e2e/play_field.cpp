@@ -37,27 +37,35 @@ std::optional<Rgb> FieldView::Pixel(int fieldX, int fieldY) const {
 }
 
 std::optional<Rgb> FieldView::Cell(int x, int y) const {
-    // A cell holds one or two colours (its fill, perhaps part of the digit): a short list beats a map.
-    struct Count {
-        Rgb colour;
-        int pixels;
-    };
-    std::vector<Count> counts;
+    // Only the part of the cell inside the window counts.
     const Span columns = CellSpan(x), rows = CellSpan(y);
-    for (int py = rows.begin; py < rows.end; ++py)
-        for (int px = columns.begin; px < columns.end; ++px)
-            if (const std::optional<Rgb> c = Pixel(px, py)) {
-                auto it = std::find_if(counts.begin(), counts.end(),
-                                       [&](const Count& n) { return n.colour == *c; });
-                if (it == counts.end())
-                    counts.push_back({*c, 1});
-                else
-                    ++it->pixels;
+    const int left = std::max(origin_.x + columns.begin, 0),
+              right = std::min(origin_.x + columns.end, shot_.width());
+    const int top = std::max(origin_.y + rows.begin, 0),
+              bottom = std::min(origin_.y + rows.end, shot_.height());
+    if (left >= right || top >= bottom) return std::nullopt;
+    // A cell shows its fill and perhaps part of the digit: a few colours at most.
+    constexpr int kMostColours = 8;
+    std::uint32_t colours[kMostColours];
+    int counts[kMostColours];
+    int distinct = 0;
+    for (int py = top; py < bottom; ++py)
+        for (int px = left; px < right; ++px) {
+            const std::uint32_t c = shot_.PackedAt(px, py);
+            int i = 0;
+            while (i < distinct && colours[i] != c) ++i;
+            if (i == distinct) {
+                if (distinct == kMostColours) continue;
+                colours[i] = c;
+                counts[i] = 0;
+                ++distinct;
             }
-    if (counts.empty()) return std::nullopt;
-    return std::max_element(counts.begin(), counts.end(),
-                            [](const Count& a, const Count& b) { return a.pixels < b.pixels; })
-        ->colour;
+            ++counts[i];
+        }
+    int most = 0;
+    for (int i = 1; i < distinct; ++i)
+        if (counts[i] > counts[most]) most = i;
+    return Unpacked(colours[most]);
 }
 
 std::optional<Rgb> FieldView::GridRightOf(int x, int y) const {

@@ -14,6 +14,14 @@ struct Rgb {
     }
 };
 
+// Packed as 0xRRGGBB, the form a screenshot keeps its pixels in.
+constexpr std::uint32_t Packed(Rgb c) {
+    return std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
+}
+constexpr Rgb Unpacked(std::uint32_t p) {
+    return {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
+}
+
 constexpr Rgb kGridBlack{0, 0, 0};
 constexpr Rgb kEmptyBlue{0, 0, 255};
 constexpr Rgb kWallRed{128, 0, 0};
