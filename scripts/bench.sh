@@ -34,6 +34,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 calc() { awk "BEGIN { print ($1) }"; }
 now_ns() { date +%s%N; }
 
+scripts/setup.sh scripts/packages.txt >&2
 log "Building in $build ..."
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
 cmake --build "$build" --target zuppler-varduna level_build_bench game_tick_bench tick_pacing minimal_window \
@@ -72,6 +73,7 @@ cpu_share() {
     sleep "$1"
     t1=$(now_ns)
     c1=$(cpu_ticks "$game_pid")
+    log "cpu: $((c1 - c0)) ticks of 1/$clock_ticks s in $(calc "($t1 - $t0) / 1e9") s"
     calc "100 * ($c1 - $c0) / $clock_ticks / (($t1 - $t0) / 1e9)"
 }
 
@@ -140,7 +142,9 @@ declare -a game_ms=() game_kb=() minimal_ms=() minimal_kb=()
 for _ in $(seq 10); do
     for program in game minimal; do
         [[ $program == game ]] && path=$game || path=$bin/minimal_window
-        if ! line=$("$bin/first_frame_probe" "$path" 2>/dev/null); then
+        # One retry: a start-up under a loaded machine may miss the probe's deadline.
+        if ! line=$("$bin/first_frame_probe" "$path" 2>/dev/null) &&
+            ! line=$("$bin/first_frame_probe" "$path" 2>/dev/null); then
             log "FAILED: first_frame_probe $path"
             status=1
             continue
