@@ -25,7 +25,9 @@ constexpr auto kGiveUpAfter = std::chrono::seconds(20);
 constexpr auto kSettle = std::chrono::seconds(1);
 
 // Windows can vanish between two requests; that is no reason to stop watching.
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+int IgnoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 long WindowPid(Display* display, Window window) {
     static const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
@@ -50,7 +52,8 @@ Window ViewableWindowOf(Display* display, pid_t pid) {
     if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
         if (WindowPid(display, children[i]) == pid) found = children[i];
     }
     if (children) XFree(children);

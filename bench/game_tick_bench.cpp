@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
     }
     const double percent = 100.0 * tick / period;
     std::fprintf(stderr, "one tick %.2f us of a %.3f ms period\n", tick / 1e3, period / 1e6);
-    PrintFigure("Two-player tick", percent, "% of the tick period", "at most 1 %", percent <= kTargetPercentOfPeriod);
+    PrintFigure("Two-player tick", percent, "% of the tick period", "at most 1 %",
+                percent <= kTargetPercentOfPeriod);
 
     const int painted = LargestTickRepaint();
     const int field = window.playScreen()->width() * window.playScreen()->height();
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     }
     const double share = 100.0 * painted / field;
     std::fprintf(stderr, "largest repaint of one tick %d px of the field's %d px\n", painted, field);
-    PrintFigure("Screen update per tick", share, "% of the field", "at most 1 %", share <= kTargetPercentOfField);
+    PrintFigure("Screen update per tick", share, "% of the field", "at most 1 %",
+                share <= kTargetPercentOfField);
     return 0;
 }

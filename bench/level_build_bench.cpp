@@ -65,9 +65,10 @@ int main(int argc, char** argv) {
     const double fill = reporter.MedianNs("BM_FullFill");
     if (build <= 0 || fill <= 0) return 1;
     const double ratio = build / fill;
-    std::fprintf(stderr, "level build %.1f us, full fill %.1f us of a %dx%d picture at ratio %g\n", build / 1e3,
-                 fill / 1e3, picture.width(), picture.height(), picture.devicePixelRatio());
-    PrintFigure("Level build at device pixel ratio " + QString::number(picture.devicePixelRatio()).toStdString(),
-                ratio, "x one full fill", "at most 10 x", ratio <= kTargetRatio);
+    std::fprintf(stderr, "level build %.1f us, full fill %.1f us of a %dx%d picture at ratio %g\n",
+                 build / 1e3, fill / 1e3, picture.width(), picture.height(), picture.devicePixelRatio());
+    PrintFigure(
+        "Level build at device pixel ratio " + QString::number(picture.devicePixelRatio()).toStdString(),
+        ratio, "x one full fill", "at most 10 x", ratio <= kTargetRatio);
     return 0;
 }

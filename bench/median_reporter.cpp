@@ -4,7 +4,9 @@
 #include <iostream>
 #include <vector>
 
-MedianReporter::MedianReporter() : benchmark::ConsoleReporter(OO_Tabular) { SetOutputStream(&std::cerr); }
+MedianReporter::MedianReporter() : benchmark::ConsoleReporter(OO_Tabular) {
+    SetOutputStream(&std::cerr);
+}
 
 void MedianReporter::ReportRuns(const std::vector<Run>& runs) {
     benchmark::ConsoleReporter::ReportRuns(runs);

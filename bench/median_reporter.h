@@ -9,14 +9,14 @@
 #include <string>
 
 class MedianReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     MedianReporter();
     void ReportRuns(const std::vector<Run>& runs) override;
 
     // Median real time per iteration in nanoseconds, by the benchmark's name; 0 if it did not run.
     double MedianNs(const std::string& name) const;
 
-private:
+  private:
     std::map<std::string, double> medians_;
 };
 

@@ -36,7 +36,8 @@ void Press(QWidget* target, Qt::Key key) {
 
 double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
-    const std::size_t index = std::min(values.size() - 1, std::size_t(std::ceil(fraction * values.size())) - 1);
+    const std::size_t index =
+        std::min(values.size() - 1, std::size_t(std::ceil(fraction * values.size())) - 1);
     return values[index];
 }
 
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
             ++interruptions;
             lastNs = -1;
             ticks = 0;
-            QMetaObject::invokeMethod(&window, [&] { window.game().Pause_Game_Click(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &window, [&] { window.game().Pause_Game_Click(); }, Qt::QueuedConnection);
         } else if (++ticks % kTicksPerSide == 0) {
             const int side = (ticks / kTicksPerSide - 1) % 4;
             Press(window.playScreen(), kTurns1[side]);
@@ -87,7 +89,8 @@ int main(int argc, char** argv) {
     const double meanOffPercent = 100.0 * std::abs(mean - period) / period;
     const double p99 = Percentile(deviations, 0.99);
     std::fprintf(stderr, "%zu periods, mean %.4f ms, largest deviation %.3f ms, %d interruptions\n",
-                 periodsMs.size(), mean, *std::max_element(deviations.begin(), deviations.end()), interruptions);
+                 periodsMs.size(), mean, *std::max_element(deviations.begin(), deviations.end()),
+                 interruptions);
     PrintFigure("Tick pacing, mean period at top speed", mean, "ms", "15.625 ms within 1 %",
                 meanOffPercent <= kTargetMeanPercent);
     PrintFigure("Tick pacing, 99th percentile deviation from 15.625 ms", p99, "ms", "at most 4 ms",

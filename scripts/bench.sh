@@ -142,7 +142,7 @@ declare -a game_ms=() game_kb=() minimal_ms=() minimal_kb=()
 for _ in $(seq 10); do
     for program in game minimal; do
         [[ $program == game ]] && path=$game || path=$bin/minimal_window
-        # One retry: a start-up under a loaded machine may miss the probe's deadline.
+        # A run that shows no painted window is tried once more before it counts as a failure.
         if ! line=$("$bin/first_frame_probe" "$path" 2>/dev/null) &&
             ! line=$("$bin/first_frame_probe" "$path" 2>/dev/null); then
             log "FAILED: first_frame_probe $path"
