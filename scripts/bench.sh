@@ -51,8 +51,14 @@ xvfb_log=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$xvfb_log" 2>/dev/null &
 xvfb_pid=$!
 game_pid=""
-cleanup() {
+stop_game() {
     [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+    [[ -n "$game_pid" ]] && wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+
+cleanup() {
+    stop_game
     kill "$xvfb_pid" 2>/dev/null || true
     rm -f "$xvfb_log"
 }
@@ -63,16 +69,17 @@ export QT_QPA_PLATFORM=xcb
 log "Xvfb on $DISPLAY"
 
 clock_ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
 
-# cpu_share SECONDS: percent of one core the game used over that many seconds.
+# cpu_share SECONDS: percent of one core the game used over that many seconds;
+# fails if the game is gone by the end.
 cpu_share() {
     local t0 c0 t1 c1
     t0=$(now_ns)
-    c0=$(cpu_ticks "$game_pid")
+    c0=$(cpu_ticks "$game_pid") || return 1
     sleep "$1"
     t1=$(now_ns)
-    c1=$(cpu_ticks "$game_pid")
+    c1=$(cpu_ticks "$game_pid") || return 1
     log "cpu: $((c1 - c0)) ticks of 1/$clock_ticks s in $(calc "($t1 - $t0) / 1e9") s"
     calc "100 * ($c1 - $c0) / $clock_ticks / (($t1 - $t0) / 1e9)"
 }
@@ -84,8 +91,7 @@ cpu_share() {
 # the snake crashes anyway the level message comes back: F3 again and start over.
 steer_square() {
     local end_ns=$1 window=$2 turns=(Up Right Down Left) side_ns=312500000 half_tick_ns=7812500
-    local start k due wait
-    restarts=0
+    local start k due wait shown restarts=0
     xdotool key --clearmodifiers F3
     start=$(now_ns)
     k=0
@@ -94,7 +100,12 @@ steer_square() {
         due=$((start + k * side_ns + half_tick_ns))
         wait=$(calc "($due - $(now_ns)) / 1e9")
         (($(calc "$wait > 0"))) && sleep "$wait"
-        if ! "$bin/arena_visible" "$window"; then
+        shown=0
+        "$bin/arena_visible" "$window" 2>/dev/null || shown=$?
+        if ((shown == 2)); then
+            log "steering: the game window is gone"
+            return 1
+        elif ((shown == 1)); then
             restarts=$((restarts + 1))
             xdotool key --clearmodifiers F3
             start=$(now_ns)
@@ -106,35 +117,48 @@ steer_square() {
     log "steering: $k turns since the last start, $restarts restarts after a crash"
 }
 
-# 4: CPU share while paused at a level message, and while running at top speed.
-"$game" 2>/dev/null &
-game_pid=$!
-window=$(xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1)
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers F2
-sleep 1
-if "$bin/arena_visible" "$window"; then
-    log "FAILED: F2 did not bring up the level message"
+# 4: CPU share while paused at a level message, and while running at top
+# speed. Sets paused and running; fails if the game ended under the measurement.
+cpu_shares() {
+    local window steer_pid end_ns
+    "$game" 2>/dev/null &
+    game_pid=$!
+    window=$(xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1)
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers F2
+    sleep 1
+    if "$bin/arena_visible" "$window" 2>/dev/null; then
+        log "F2 did not bring up the level message"
+        return 1
+    fi
+    paused=$(cpu_share 10) || return 1
+    end_ns=$(($(now_ns) + 11500000000))
+    steer_square "$end_ns" "$window" &
+    steer_pid=$!
+    sleep 1
+    running=$(cpu_share 10) || return 1
+    wait "$steer_pid" || return 1
+}
+
+measured=0
+for attempt in 1 2; do
+    if cpu_shares; then
+        measured=1
+        stop_game
+        break
+    fi
+    stop_game
+    log "the game ended or failed under the CPU measurement (attempt $attempt)"
+done
+if ((measured)); then
+    figure "CPU while paused at a level message (10 s)" "$paused" "% of one core" "at most 0.3 %" \
+        "$(calc "$paused <= 0.3")"
+    figure "CPU while running at top speed (10 s)" "$running" "% of one core" "at most 3 %" \
+        "$(calc "$running <= 3")"
+else
+    log "FAILED: CPU share"
     status=1
 fi
-paused=$(cpu_share 10)
-figure "CPU while paused at a level message (10 s)" "$paused" "% of one core" "at most 0.3 %" \
-    "$(calc "$paused <= 0.3")"
-
-measure_end=$(($(now_ns) + 11500000000))
-steer_square "$measure_end" "$window" &
-steer_pid=$!
-sleep 1
-running=$(cpu_share 10)
-wait "$steer_pid"
-if ! "$bin/arena_visible" "$window"; then
-    log "the snake had crashed by the end of the running measurement"
-fi
-figure "CPU while running at top speed (10 s)" "$running" "% of one core" "at most 3 %" \
-    "$(calc "$running <= 3")"
-kill "$game_pid"
-wait "$game_pid" 2>/dev/null || true
-game_pid=""
 
 # 5: start-up to the first painted frame and peak memory, the game against a
 # minimal Qt main window, ten runs each, alternating.
