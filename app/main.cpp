@@ -1,10 +1,15 @@
 // Starts the game: the main window, then the event loop.
 #include <QApplication>
+#include <QPixmapCache>
 
 #include "ui/main/snake_frm.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The style caches the pictures it draws for buttons and frames, by default
+    // up to 10 MB; every window that opens adds its own. A game of a few small
+    // windows needs far less, and its memory stays flat however often they open.
+    QPixmapCache::setCacheLimit(1024);
     // Lets the desktop match the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zupplervarduna.ZupplerVarduna"));
     SnakeFrm window;

@@ -65,6 +65,8 @@ class GameTest : public ::testing::Test {
     // the screenshot that shows them. False on timeout.
     bool WaitForCellsAbove(int y, Rgb colour, Screenshot& shot);
 
+    GameProcess& game() { return *game_; }
+
     Window mainWindow_ = None;
 
   private:

@@ -2,6 +2,7 @@
 #include "tests/e2e/game_process.h"
 
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,11 +11,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "tests/e2e/wait_until.h"
 
 GameProcess::GameProcess(const std::string& binary) {
+    char logName[] = "/tmp/zv-game-stderr-XXXXXX";
+    const int log = mkstemp(logName);
+    if (log < 0) throw std::runtime_error(std::string("mkstemp: ") + std::strerror(errno));
+    errorLog_ = logName;
     const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
@@ -22,19 +29,31 @@ GameProcess::GameProcess(const std::string& binary) {
         // If the test run is killed (a timeout), the game must not outlive it and keep the X server busy.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);
+        dup2(log, STDERR_FILENO);
+        close(log);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    close(log);
 }
 
 GameProcess::~GameProcess() {
-    if (!Running()) return;
-    kill(pid_, SIGTERM);
-    if (!WaitUntil(std::chrono::seconds(3), [this] { return !Running(); })) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+    if (Running()) {
+        kill(pid_, SIGTERM);
+        if (!WaitUntil(std::chrono::seconds(3), [this] { return !Running(); })) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
     }
+    unlink(errorLog_.c_str());
+}
+
+std::string GameProcess::ErrorOutput() const {
+    std::ifstream in(errorLog_);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 bool GameProcess::Running() {

@@ -1,5 +1,6 @@
 // The game under test as a child process: started on the test X server with
 // the xcb platform, ended by the destructor (a fresh program for every test).
+// Its standard error goes to a file of its own, for the tests to read.
 #pragma once
 
 #include <sys/types.h>
@@ -15,10 +16,13 @@ class GameProcess {
     GameProcess& operator=(const GameProcess&) = delete;
 
     pid_t pid() const { return pid_; }
+    // Everything the game has written to its standard error so far.
+    std::string ErrorOutput() const;
     // False once the program has ended by itself (for example, it crashed).
     bool Running();
 
   private:
     pid_t pid_ = -1;
     bool ended_ = false;
+    std::string errorLog_;
 };

@@ -22,9 +22,9 @@ QSize PictureSize(double dpr) {
     return {TwipsToPixels(PlayScreen::kWidthTwips, dpr), TwipsToPixels(PlayScreen::kHeightTwips, dpr)};
 }
 
-void FillSpan(QImage& image, int left, int top, int right, int bottom, QRgb colour) {
+void FillSpan(uchar* bits, qsizetype bytesPerLine, int left, int top, int right, int bottom, QRgb colour) {
     for (int y = top; y < bottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
         std::fill(row + left, row + right, colour);
     }
 }
@@ -40,6 +40,7 @@ PlayScreen::PlayScreen(QWidget* parent) : QWidget(parent), number_(new QLabel(QS
     picture_ = QImage(PictureSize(dpr), QImage::Format_RGB32);
     picture_.setDevicePixelRatio(dpr);
     picture_.fill(Qt::black);
+    tabulatePixels();
 
     number_->setObjectName(QStringLiteral("Number"));
     number_->setFont(NumberFont());
@@ -50,24 +51,32 @@ PlayScreen::PlayScreen(QWidget* parent) : QWidget(parent), number_(new QLabel(QS
     PlaceNumber(QStringLiteral("1"), 10680, 8040);
 }
 
+int PlayScreen::devicePixels(int twips) const {
+    if (twips >= 0 && std::size_t(twips) < pixelsOfTwips_.size()) return pixelsOfTwips_[std::size_t(twips)];
+    return TwipsToPixels(twips, dpr_);
+}
+
 void PlayScreen::DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) {
-    matchDevicePixelRatio();
-    const double dpr = picture_.devicePixelRatio();
-    const int left = std::clamp(TwipsToPixels(x1, dpr), 0, picture_.width());
-    const int top = std::clamp(TwipsToPixels(y1, dpr), 0, picture_.height());
-    const int right = std::clamp(TwipsToPixels(x2, dpr), left, picture_.width());
-    const int bottom = std::clamp(TwipsToPixels(y2, dpr), top, picture_.height());
+    // The ratio changes only between events: check it once per turn of the event loop, not per cell.
+    if (!flushPosted_) matchDevicePixelRatio();
+    const double dpr = dpr_;
+    const int left = std::clamp(devicePixels(x1), 0, size_.width());
+    const int top = std::clamp(devicePixels(y1), 0, size_.height());
+    const int right = std::clamp(devicePixels(x2), left, size_.width());
+    const int bottom = std::clamp(devicePixels(y2), top, size_.height());
     if (left == right || top == bottom) return;
     const QRgb rgb = qRgb(colour.r, colour.g, colour.b);
+    uchar* bits = picture_.bits();
+    const qsizetype bpl = picture_.bytesPerLine();
     if (filled) {
-        FillSpan(picture_, left, top, right, bottom, rgb);
+        FillSpan(bits, bpl, left, top, right, bottom, rgb);
     } else {
         // A one-pixel outline at 96 dpi, as thick in device pixels as the ratio makes it.
         const int w = std::max(1, int(std::lround(dpr)));
-        FillSpan(picture_, left, top, right, std::min(top + w, bottom), rgb);
-        FillSpan(picture_, left, std::max(bottom - w, top), right, bottom, rgb);
-        FillSpan(picture_, left, top, std::min(left + w, right), bottom, rgb);
-        FillSpan(picture_, std::max(right - w, left), top, right, bottom, rgb);
+        FillSpan(bits, bpl, left, top, right, std::min(top + w, bottom), rgb);
+        FillSpan(bits, bpl, left, std::max(bottom - w, top), right, bottom, rgb);
+        FillSpan(bits, bpl, left, top, std::min(left + w, right), bottom, rgb);
+        FillSpan(bits, bpl, std::max(right - w, left), top, right, bottom, rgb);
     }
     markDirty(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
@@ -78,6 +87,14 @@ void PlayScreen::PlaceNumber(const QString& caption, int left, int top) {
     number_->move(TwipsToPixels(left), TwipsToPixels(top));
 }
 
+void PlayScreen::tabulatePixels() {
+    const double dpr = picture_.devicePixelRatio();
+    dpr_ = dpr;
+    size_ = picture_.size();
+    pixelsOfTwips_.resize(std::size_t(kWidthTwips) + 1);
+    for (int t = 0; t <= kWidthTwips; ++t) pixelsOfTwips_[std::size_t(t)] = TwipsToPixels(t, dpr);
+}
+
 void PlayScreen::matchDevicePixelRatio() {
     const double dpr = devicePixelRatioF();
     if (qFuzzyCompare(dpr, picture_.devicePixelRatio())) return;
@@ -85,16 +102,28 @@ void PlayScreen::matchDevicePixelRatio() {
     QImage scaled = picture_.scaled(PictureSize(dpr), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     scaled.setDevicePixelRatio(dpr);
     picture_ = scaled;
+    tabulatePixels();
     update();
 }
 
-void PlayScreen::markDirty(const QRect& deviceRect) {
+QRect PlayScreen::logicalRect(const QRect& deviceRect) const {
     const double dpr = picture_.devicePixelRatio();
-    const QRect logical(QPoint(int(std::floor(deviceRect.left() / dpr)), int(std::floor(deviceRect.top() / dpr))),
-                        QPoint(int(std::ceil((deviceRect.right() + 1) / dpr)) - 1,
-                               int(std::ceil((deviceRect.bottom() + 1) / dpr)) - 1));
-    dirtyBounds_ |= logical;
-    if (dirty_.size() <= kMaxDirtyRects) dirty_.push_back(logical);
+    return QRect(QPoint(int(std::floor(deviceRect.left() / dpr)), int(std::floor(deviceRect.top() / dpr))),
+                 QPoint(int(std::ceil((deviceRect.right() + 1) / dpr)) - 1,
+                        int(std::ceil((deviceRect.bottom() + 1) / dpr)) - 1));
+}
+
+void PlayScreen::markDirty(const QRect& deviceRect) {
+    // Device pixels here; the conversion to the widget's pixels waits for the flush.
+    if (dirtyBounds_.isNull()) {
+        dirtyBounds_ = deviceRect;
+    } else {
+        dirtyBounds_.setCoords(std::min(dirtyBounds_.left(), deviceRect.left()),
+                               std::min(dirtyBounds_.top(), deviceRect.top()),
+                               std::max(dirtyBounds_.right(), deviceRect.right()),
+                               std::max(dirtyBounds_.bottom(), deviceRect.bottom()));
+    }
+    if (dirty_.size() <= kMaxDirtyRects) dirty_.push_back(deviceRect);
     if (!flushPosted_) {
         flushPosted_ = true;
         QMetaObject::invokeMethod(this, &PlayScreen::flushDirty, Qt::QueuedConnection);
@@ -104,9 +133,9 @@ void PlayScreen::markDirty(const QRect& deviceRect) {
 void PlayScreen::flushDirty() {
     flushPosted_ = false;
     if (dirty_.size() > kMaxDirtyRects) {
-        update(dirtyBounds_);
+        update(logicalRect(dirtyBounds_));
     } else {
-        for (const QRect& r : dirty_) update(r);
+        for (const QRect& r : dirty_) update(logicalRect(r));
     }
     dirty_.clear();
     dirtyBounds_ = QRect();

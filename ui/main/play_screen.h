@@ -44,10 +44,16 @@ protected:
 
 private:
     void matchDevicePixelRatio();
+    int devicePixels(int twips) const;
+    void tabulatePixels();
+    QRect logicalRect(const QRect& deviceRect) const;
     void markDirty(const QRect& deviceRect);
     void flushDirty();
 
     QImage picture_;
+    std::vector<int> pixelsOfTwips_;
+    double dpr_ = 1.0;
+    QSize size_;
     QLabel* number_;
     std::vector<QRect> dirty_;
     QRect dirtyBounds_;
