@@ -6,19 +6,6 @@
 
 namespace {
 
-SteeringKeys DefaultKeys() {
-    SteeringKeys keys;
-    keys.Key1_Up = 38;
-    keys.Key1_Down = 40;
-    keys.Key1_Left = 37;
-    keys.Key1_Right = 39;
-    keys.Key2_Up = 87;
-    keys.Key2_Down = 88;
-    keys.Key2_Left = 65;
-    keys.Key2_Right = 68;
-    return keys;
-}
-
 std::array<int, FunctionCount> Codes(const SteeringKeys& keys) {
     std::array<int, FunctionCount> codes{};
     for (int f = 0; f < FunctionCount; ++f) codes[f] = keys.*FunctionKeys[f];
@@ -28,7 +15,7 @@ std::array<int, FunctionCount> Codes(const SteeringKeys& keys) {
 class KeyBindingTest : public ::testing::Test {
   protected:
     KeyTable table = BuildKeyTable();
-    SteeringKeys keys = DefaultKeys();
+    SteeringKeys keys = kDefaultSteeringKeys;
 };
 
 TEST_F(KeyBindingTest, DefaultsSelectArrowsAndWXAD) {

@@ -14,19 +14,6 @@
 
 namespace {
 
-SteeringKeys DefaultKeys() {
-    SteeringKeys keys;
-    keys.Key1_Up = 38;
-    keys.Key1_Down = 40;
-    keys.Key1_Left = 37;
-    keys.Key1_Right = 39;
-    keys.Key2_Up = 87;
-    keys.Key2_Down = 88;
-    keys.Key2_Left = 65;
-    keys.Key2_Right = 68;
-    return keys;
-}
-
 const char* const ListNames[] = {"P1_Up", "P1_Down", "P1_Left", "P1_Right",
                                  "P2_Up", "P2_Down", "P2_Left", "P2_Right"};
 
@@ -64,7 +51,7 @@ class PlayerControlTest : public QObject {
 
   private slots:
     void init() {
-        keys = DefaultKeys();
+        keys = kDefaultSteeringKeys;
         dialog = new Player_Control(keys);
         dialog->show();
     }
@@ -167,7 +154,7 @@ class PlayerControlTest : public QObject {
     void okWithoutChangeClosesAndKeepsKeys() {
         control<QPushButton>("OK_Btn")->click();
         QVERIFY(closedAndDeleted());
-        QCOMPARE(Codes(keys), Codes(DefaultKeys()));
+        QCOMPARE(Codes(keys), Codes(kDefaultSteeringKeys));
     }
 
     void okWritesTheChosenKeys() {
@@ -195,7 +182,7 @@ class PlayerControlTest : public QObject {
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(control<QComboBox>("P1_Up")->currentIndex(), 30);
         QCOMPARE(control<QComboBox>("P2_Down")->currentIndex(), 30);
-        QCOMPARE(Codes(keys), Codes(DefaultKeys()));
+        QCOMPARE(Codes(keys), Codes(kDefaultSteeringKeys));
     }
 
     void cancelAndCloseBoxWriteNothing_data() {
@@ -212,7 +199,7 @@ class PlayerControlTest : public QObject {
             control<QPushButton>("Cancel_Btn")->click();
         }
         QVERIFY(closedAndDeleted());
-        QCOMPARE(Codes(keys), Codes(DefaultKeys()));
+        QCOMPARE(Codes(keys), Codes(kDefaultSteeringKeys));
         reopen();
         QCOMPARE(control<QComboBox>("P1_Up")->currentText(), QString("Up Arrow"));
     }
@@ -226,7 +213,7 @@ class PlayerControlTest : public QObject {
         QTest::keyClick(ok, Qt::Key_Enter);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(Codes(keys), Codes(DefaultKeys()));
+        QCOMPARE(Codes(keys), Codes(kDefaultSteeringKeys));
     }
 
     void unknownCodeShowsNoSelectionAndIsKept() {

@@ -16,14 +16,7 @@ std::int16_t CellSize(int fieldTwips, int cells) {
 void Game::Load(int playWidthTwips, int playHeightTwips) {
     engine.CellHeight = CellSize(playHeightTwips, BoardRows);
     engine.CellWidth = CellSize(playWidthTwips, BoardColumns);
-    keys.Key1_Up = 38;
-    keys.Key1_Down = 40;
-    keys.Key1_Left = 37;
-    keys.Key1_Right = 39;
-    keys.Key2_Up = 87;
-    keys.Key2_Down = 88;
-    keys.Key2_Left = 65;
-    keys.Key2_Right = 68;
+    keys = kDefaultSteeringKeys;
     engine.InitialLevel = 1;
     engine.TickInterval = 1;
     engine.StartLives = 5;

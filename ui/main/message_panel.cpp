@@ -28,7 +28,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font, const QC
 // An instruction line sizes itself to its text and stays centred on its design position.
 void FitLine(QLabel* label, const QString& text, int topTwips, int centreTwips) {
     label->setText(text);
-    const int width = label->sizeHint().width();
+    // An empty line needs no font measured: that waits until there is text to show.
+    const int width = text.isEmpty() ? 0 : label->sizeHint().width();
     const int height = TwipsToPixels(kLineHeight);
     label->setGeometry(1 + TwipsToPixels(centreTwips) - width / 2, 1 + TwipsToPixels(topTwips), width, height);
 }

@@ -14,5 +14,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString resource_;
     QPixmap picture_;
 };

@@ -14,3 +14,6 @@ struct SteeringKeys {
     std::int16_t Key2_Left = 0;
     std::int16_t Key2_Right = 0;
 };
+
+// The keys the main window starts with: the arrows for player 1; W, X, A and D for player 2.
+constexpr SteeringKeys kDefaultSteeringKeys{38, 40, 37, 39, 87, 88, 65, 68};
