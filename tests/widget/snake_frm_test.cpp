@@ -207,6 +207,25 @@ private slots:
         QTRY_VERIFY(window->game().engine.player(1).X < head);
     }
 
+    // After a tick only the changed cells and the food digit are repainted, never the whole field.
+    void aTickRepaintsOnlyWhatChanged() {
+        QTest::keyClick(window, Qt::Key_F2);
+        QTest::keyClick(window, Qt::Key_F3);
+        window->timer1().setInterval(0);  // the test steps the clock itself
+        PlayScreen* field = window->playScreen();
+        QTRY_VERIFY(field->paintCount() > 0);
+        QCoreApplication::processEvents();
+        const int fieldArea = field->width() * field->height();
+        for (int tick = 0; tick < 5; ++tick) {
+            const int paints = field->paintCount();
+            window->Timer1_Timer();
+            QTRY_VERIFY(field->paintCount() > paints);
+            int area = 0;
+            for (const QRect& r : field->lastPaintedRegion()) area += r.width() * r.height();
+            QVERIFY2(area * 50 < fieldArea, qPrintable(QStringLiteral("tick %1 repainted %2 px").arg(tick).arg(area)));
+        }
+    }
+
 private:
     SnakeFrm* window = nullptr;
 };
