@@ -2,7 +2,10 @@
 // windows opened from the menus and closed again, the main window clicked back
 // into focus now and then. The game must stay alive and responsive, print
 // nothing on its standard error, and its resident memory must not grow by
-// more than 5 % between the end of the warm-up and the end of the run.
+// more than 5 % from the first half of the run (the warm-up, in which fonts,
+// glyphs, code and the style's picture cache come in as each kind of window
+// shows for the first time) to the second. Memory is read at quiet moments:
+// every window but the main one closed, as its close box would close it.
 // ZV_SOAK_SECONDS sets the length (60 s by default), ZV_SEED the seed.
 #include <gtest/gtest.h>
 
@@ -46,6 +49,10 @@ long ResidentKiB(pid_t pid) {
 // The message boxes hold the whole program until they are answered.
 const char* const kMessageBoxes[] = {"Key Conflict", "Zuppler Varduna"};
 
+// Every window the game may open besides the main one, message boxes first.
+const char* const kOtherWindows[] = {"Key Conflict", "Zuppler Varduna", "About Zuppler Varduna",
+                                     "Customize Control ...", "Game Option"};
+
 double Setting(const char* name, double fallback) {
     const char* text = std::getenv(name);
     return text ? std::strtod(text, nullptr) : fallback;
@@ -64,67 +71,69 @@ TEST_F(SoakTest, RandomKeysAndWindowsForAMinute) {
     ASSERT_TRUE(StartGame(shot)) << "F2 then F3 never showed the arena";
 
     const double seconds = Setting("ZV_SOAK_SECONDS", 60);
-    const auto start = std::chrono::steady_clock::now();
-    // The first half warms up: fonts, glyphs and the style's picture cache fill as
-    // each kind of window and text shows for the first time.
-    const auto warmUpEnd = start + std::chrono::duration<double>(seconds * 0.5);
-    const auto end = start + std::chrono::duration<double>(seconds);
-    long warmResident = -1;
     long events = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        if (warmResident < 0 && std::chrono::steady_clock::now() > warmUpEnd) warmResident = ResidentKiB(game().pid());
-        if (chance(0.04)) {
-            // One of the three windows, from its menu.
-            switch (std::uniform_int_distribution<int>(0, 2)(random)) {
-                case 0: Press(XK_o, {XK_Alt_L}), Press(XK_p); break;
-                case 1: Press(XK_o, {XK_Alt_L}), Press(XK_g); break;
-                default: Press(XK_h, {XK_Alt_L}), Press(XK_a); break;
-            }
-        } else if (chance(0.05)) {
-            // A click: on a message box that waits for an answer, else on the main window.
-            Window target = mainWindow_;
-            for (const char* title : kMessageBoxes)
-                if (Window box = FindWindowByTitle(display(), title, game().pid()); box != None) target = box;
-            Focus(target);
-        } else {
-            const KeySym key = kKeys[std::uniform_int_distribution<std::size_t>(0, std::size(kKeys) - 1)(random)];
-            if (chance(0.1)) {
-                Press(key, {XK_Shift_L});
-            } else if (chance(0.03)) {
-                Press(key, {XK_Control_L});
+    // One half of the run: random events until the time is up.
+    auto play = [&](double forSeconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(forSeconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (chance(0.04)) {
+                // One of the three windows, from its menu.
+                switch (std::uniform_int_distribution<int>(0, 2)(random)) {
+                    case 0: Press(XK_o, {XK_Alt_L}), Press(XK_p); break;
+                    case 1: Press(XK_o, {XK_Alt_L}), Press(XK_g); break;
+                    default: Press(XK_h, {XK_Alt_L}), Press(XK_a); break;
+                }
+            } else if (chance(0.05)) {
+                // A click: on a message box that waits for an answer, else on the main window.
+                Window target = mainWindow_;
+                for (const char* title : kMessageBoxes)
+                    if (Window box = FindWindowByTitle(display(), title, game().pid()); box != None) target = box;
+                Focus(target);
             } else {
-                Press(key);
+                const KeySym key = kKeys[std::uniform_int_distribution<std::size_t>(0, std::size(kKeys) - 1)(random)];
+                if (chance(0.1)) {
+                    Press(key, {XK_Shift_L});
+                } else if (chance(0.03)) {
+                    Press(key, {XK_Control_L});
+                } else {
+                    Press(key);
+                }
+            }
+            if (++events % 200 == 0 && !game().Running()) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(2, 25)(random)));
+        }
+    };
+    // Closes every other window as its close box would, then reads the resident memory.
+    auto quietResident = [&]() -> long {
+        for (int round = 0; round < 4; ++round) {
+            for (const char* title : kOtherWindows) {
+                if (Window w = FindWindowByTitle(display(), title, game().pid()); w != None) {
+                    RequestClose(display(), w);
+                    WaitForWindowGone(title);
+                }
             }
         }
-        ++events;
-        if (events % 200 == 0) {
-            ASSERT_TRUE(game().Running()) << "the game ended after " << events << " events";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(2, 25)(random)));
-    }
-    ASSERT_TRUE(game().Running()) << "the game ended";
+        Focus(mainWindow_);
+        Press(XK_Escape);  // closes a menu left open
+        // Let closed windows be deleted and the screen settle before reading.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return ResidentKiB(game().pid());
+    };
 
-    // Answer any message box; the modeless windows may stay open.
-    for (int i = 0; i < 4; ++i) {
-        for (const char* title : kMessageBoxes) {
-            if (Window box = FindWindowByTitle(display(), title, game().pid()); box != None) {
-                Focus(box);
-                Press(XK_Escape);
-                WaitForWindowGone(title);
-            }
-        }
-    }
-    Focus(mainWindow_);
-    Press(XK_Escape);  // closes a menu left open
+    play(seconds / 2);
+    ASSERT_TRUE(game().Running()) << "the game ended during the warm-up, after " << events << " events";
+    const long warmResident = quietResident();
+    play(seconds / 2);
+    ASSERT_TRUE(game().Running()) << "the game ended after " << events << " events";
+    const long finalResident = quietResident();
 
     // Still responsive: a new game shows its level message.
     Press(XK_F2);
     EXPECT_TRUE(WaitUntil(kReactionTimeout, [&] { return Field(Shot()).ArenaShare() < kMessageShown; }))
         << "F2 did not bring up the level message after " << events << " events";
 
-    const long finalResident = ResidentKiB(game().pid());
     std::cout << "[ soak     ] " << events << " events in " << seconds << " s; resident memory " << warmResident
-              << " KiB after warm-up, " << finalResident << " KiB at the end\n";
+              << " KiB after the warm-up, " << finalResident << " KiB at the end\n";
     ASSERT_GT(warmResident, 0);
     EXPECT_LE(finalResident, warmResident * 105 / 100) << "resident memory grew by more than 5 %";
     EXPECT_EQ(game().ErrorOutput(), "") << "the game printed warnings";

@@ -64,3 +64,15 @@ std::string WindowTitle(Display* display, Window window) {
 Window FindWindowByTitle(Display* display, const std::string& title, pid_t pid) {
     return Search(display, DefaultRootWindow(display), title, pid);
 }
+
+void RequestClose(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}

@@ -13,3 +13,7 @@ std::string WindowTitle(Display* display, Window window);
 // The viewable window titled exactly title that belongs to process pid
 // (its _NET_WM_PID), or None if there is none at the moment.
 Window FindWindowByTitle(Display* display, const std::string& title, pid_t pid);
+
+// Asks window to close, as a click on its close box under a window manager does
+// (a WM_DELETE_WINDOW message).
+void RequestClose(Display* display, Window window);
