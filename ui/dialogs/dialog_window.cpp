@@ -2,6 +2,7 @@
 #include "ui/dialogs/dialog_window.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include "ui/main/twips.h"
@@ -33,4 +34,13 @@ void PlaceLabelInTwips(QLabel& label, int left, int top, int width, int height) 
     const QSize text = label.sizeHint();
     rect.setSize(rect.size().expandedTo(text));
     label.setGeometry(rect);
+}
+
+QPushButton* AddDialogButton(QWidget& dialog, const char* name, const QString& caption, int left, int top) {
+    auto* button = new QPushButton(caption, &dialog);
+    button->setObjectName(QString::fromLatin1(name));
+    PlaceInTwips(*button, left, top, 1215, 375);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
 }

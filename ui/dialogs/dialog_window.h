@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // A designed rectangle in pixels; each of the four values is converted on its own.
@@ -21,3 +22,7 @@ void PlaceInTwips(QWidget& control, int left, int top, int width, int height);
 // Places a caption label at its designed rectangle, widened or heightened to its
 // text when the font needs more room, so no caption is ever cut off.
 void PlaceLabelInTwips(QLabel& label, int left, int top, int width, int height);
+
+// A dialog button of the designed size (1215 x 375 twips) at its place. It is
+// neither the default nor an auto-default button: Enter does nothing special.
+QPushButton* AddDialogButton(QWidget& dialog, const char* name, const QString& caption, int left, int top);

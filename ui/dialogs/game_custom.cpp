@@ -56,16 +56,8 @@ void Game_Custom::Form_Load() {
     LevelLabel = AddValueLabel("LevelLabel", 2670, 2760);
     AddCaption("Label4", "Initial &Level", 2760, 795, 195, Slider3);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Command1");
-    PlaceInTwips(*ok, 3360, 120, 1215, 375);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("Command2");
-    PlaceInTwips(*cancel, 3360, 600, 1215, 375);
-    for (QPushButton* button : {ok, cancel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    QPushButton* ok = AddDialogButton(*this, "Command1", "OK", 3360, 120);
+    QPushButton* cancel = AddDialogButton(*this, "Command2", "Cancel", 3360, 600);
     connect(ok, &QPushButton::clicked, this, &Game_Custom::Command1_Click);
     connect(cancel, &QPushButton::clicked, this, &Game_Custom::Command2_Click);
 

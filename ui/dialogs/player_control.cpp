@@ -42,16 +42,8 @@ void Player_Control::Form_Load() {
     BuildFrame(1, 0);
     BuildFrame(2, 1800);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OK_Btn");
-    PlaceInTwips(*ok, 3240, 120, 1215, 375);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("Cancel_Btn");
-    PlaceInTwips(*cancel, 3240, 600, 1215, 375);
-    for (QPushButton* button : {ok, cancel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    QPushButton* ok = AddDialogButton(*this, "OK_Btn", "OK", 3240, 120);
+    QPushButton* cancel = AddDialogButton(*this, "Cancel_Btn", "Cancel", 3240, 600);
     connect(ok, &QPushButton::clicked, this, &Player_Control::OK_Btn_Click);
     connect(cancel, &QPushButton::clicked, this, &Player_Control::Cancel_Btn_Click);
 
