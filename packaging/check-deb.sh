@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder with CPack and checks it on
-# this machine: its name, version and dependencies; that dpkg installs it; that
-# the installed /usr/bin/zuppler-varduna opens its titled window with an icon
-# in a private X server; and that removing and purging it leaves none of its
-# files behind. Installing needs root (sudo is used otherwise). Exits non-zero
-# on any failure.
+# this machine: that lintian finds no error and no warning in it; that a second
+# build gives the same bytes; its name, version and dependencies; that dpkg
+# installs it; that man finds its manual page; that the installed
+# /usr/games/zuppler-varduna opens its titled window with an icon in a private
+# X server; and that removing and purging it leaves none of its files behind.
+# Installing needs root (sudo is used otherwise). Exits non-zero on any failure.
 #   check-deb.sh BUILD_DIR
 set -euo pipefail
 if [[ $# -ne 1 ]]; then
@@ -49,6 +50,17 @@ debs=("$work"/packages/*.deb)
 deb=${debs[0]}
 echo "check-deb: built $(basename "$deb")"
 
+# Debian's own checker: errors and warnings fail, the rest is shown.
+lintian --fail-on error,warning --display-info --pedantic "$deb" || die "lintian rejects $(basename "$deb")"
+echo "check-deb: lintian finds no error and no warning"
+
+# Every file in the package carries the release time, so a second build of the
+# same program gives the same package.
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/again" >"$work/cpack.log" 2>&1 ||
+    die "cpack failed: $(cat "$work/cpack.log")"
+cmp -s "$deb" "$work/again/$(basename "$deb")" || die "a second build of the package differs from the first"
+echo "check-deb: a second build gives the same package"
+
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 [[ $(dpkg-deb -f "$deb" Package) == "$package" ]] || die "the package is not named $package"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || die "the package version is not $version"
@@ -63,7 +75,15 @@ installed=yes
 "${sudo[@]}" dpkg -i "$deb" >/dev/null
 mapfile -t files < <(dpkg-query -L "$package" | while read -r path; do [[ -f $path ]] && echo "$path"; done)
 [[ ${#files[@]} -gt 0 ]] || die "dpkg lists no installed files"
-[[ -x /usr/bin/zuppler-varduna ]] || die "/usr/bin/zuppler-varduna is not installed"
+[[ -x /usr/games/zuppler-varduna ]] || die "/usr/games/zuppler-varduna is not installed"
+# The desktop entry names the program without its folder: a user's PATH on
+# Debian (from /etc/login.defs) must lead to it.
+user_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs)
+command=$(sed -n 's/^Exec=//p' /usr/share/applications/io.github.zupplervarduna.ZupplerVarduna.desktop)
+found=$(PATH=$user_path command -v "$command") || true
+[[ $found == /usr/games/zuppler-varduna ]] || die "the desktop entry's \"$command\" is not found on the PATH $user_path"
+manpage=$(man -w 6 zuppler-varduna 2>/dev/null) || true
+[[ $manpage == /usr/share/man/man6/zuppler-varduna.6.gz ]] || die "man finds no zuppler-varduna(6): \"$manpage\""
 
 # Starting the installed game in its own X server.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -78,7 +98,7 @@ done
 export DISPLAY=":$display"
 
 mkdir -m 700 "$work/runtime"
-env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" /usr/bin/zuppler-varduna >"$work/game.log" 2>&1 &
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" /usr/games/zuppler-varduna >"$work/game.log" 2>&1 &
 game_pid=$!
 window=
 for _ in $(seq 150); do

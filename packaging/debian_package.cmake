@@ -3,7 +3,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zuppler-varduna)
 set(CPACK_PACKAGE_VENDOR "Zuppler Varduna developers")
-set(CPACK_PACKAGE_CONTACT "Zuppler Varduna developers <zuppler-varduna@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT ${ZV_MAINTAINER})
+# Debian wants the synopsis without a leading article.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "snake game for one or two players on one keyboard")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Each player steers a snake that grows with every numbered food item it\n"
     "eats, through walled levels on a grid of 80 by 60 cells. Two players can\n"
@@ -11,6 +13,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "the starting level can be chosen.")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
+# The files in the package carry the release time.
+set(CPACK_ZV_RELEASE_EPOCH ${ZV_RELEASE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/release_time.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

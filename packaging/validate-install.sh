@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the game from a build folder into a scratch folder, as the Debian
-# package does (prefix /usr), and checks what lands there: exactly the program,
-# its desktop entry, its AppStream metainfo and the icon at every hicolor size,
-# each icon as large as its folder says; the desktop entry and the metainfo pass
-# desktop-file-validate and appstreamcli. Exits non-zero on any failure.
+# package does (prefix /usr), and checks what lands there: exactly the program
+# in games/, its desktop entry, its AppStream metainfo, the icon at every
+# hicolor size, each icon as large as its folder says, the manual page, the
+# changelog and the copyright file; the desktop entry and the metainfo pass
+# desktop-file-validate and appstreamcli, man finds the manual page and reads it
+# without a warning, and the changelog's release is the project version. Exits
+# non-zero on any failure.
 #   validate-install.sh BUILD_DIR
 set -euo pipefail
 if [[ $# -ne 1 ]]; then
@@ -15,7 +18,7 @@ app_id=io.github.zupplervarduna.ZupplerVarduna
 sizes=(16 32 48 64 128 256)
 
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+trap 'rm -rf "$root" "$root.changelog"' EXIT
 
 failures=0
 fail() {
@@ -28,7 +31,10 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 
 desktop=usr/share/applications/$app_id.desktop
 metainfo=usr/share/metainfo/$app_id.metainfo.xml
-expected=(usr/bin/zuppler-varduna "$desktop" "$metainfo")
+manpage=usr/share/man/man6/zuppler-varduna.6.gz
+changelog=usr/share/doc/zuppler-varduna/changelog.gz
+expected=(usr/games/zuppler-varduna "$desktop" "$metainfo" "$manpage" "$changelog"
+    usr/share/doc/zuppler-varduna/copyright)
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -38,7 +44,8 @@ if ! diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . ! -typ
     fail "the installed files differ from the expected ones (< expected, > installed)"
 fi
 
-[[ -x $root/usr/bin/zuppler-varduna ]] || fail "usr/bin/zuppler-varduna is not an executable"
+[[ -x $root/usr/games/zuppler-varduna ]] || fail "usr/games/zuppler-varduna is not an executable"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 
 for size in "${sizes[@]}"; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
@@ -59,9 +66,23 @@ if [[ -f $root/$metainfo ]]; then
     appstreamcli validate --no-net "$root/$metainfo" || fail "appstreamcli rejects $metainfo"
     # The tree check also finds the desktop entry the metainfo launches.
     appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
     grep -q "<release version=\"$version\"" "$root/$metainfo" ||
         fail "$metainfo has no release of the project version $version"
+fi
+
+if [[ -f $root/$manpage ]]; then
+    found=$(man -M "$root/usr/share/man" -w 6 zuppler-varduna 2>/dev/null) || true
+    [[ $found == "$root/$manpage" ]] || fail "man does not find $manpage: \"$found\""
+    # The way lintian reads a manual page: any message from groff is a fault.
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/$manpage" 2>&1 >/dev/null) ||
+        fail "man cannot read $manpage"
+    [[ -z $warnings ]] || fail "man warns about $manpage: $warnings"
+fi
+
+if [[ -f $root/$changelog ]]; then
+    gzip -dc "$root/$changelog" >"$root.changelog"
+    released=$(dpkg-parsechangelog -l "$root.changelog" -S Version) || fail "dpkg-parsechangelog cannot read $changelog"
+    [[ $released == "$version" ]] || fail "the latest release in $changelog is $released, not the project version $version"
 fi
 
 if ((failures > 0)); then

@@ -1,0 +1,33 @@
+# The documents installed with the game on Linux: the manual page in section 6,
+# the Debian changelog of the release and the machine-readable copyright file.
+# The manual page and the changelog are filled in from the project version and
+# the release date, and installed compressed, as Debian wants them.
+
+# The start of the release date (UTC) as the Debian changelog writes it, and
+# in seconds since 1970 for the times of the files in the package.
+execute_process(COMMAND date -u -R -d "${ZV_RELEASE_DATE} 00:00:00"
+                OUTPUT_VARIABLE ZV_RELEASE_TIME OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND date -u +%s -d "${ZV_RELEASE_DATE} 00:00:00"
+                OUTPUT_VARIABLE ZV_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+
+configure_file(linux/zuppler-varduna.6.in zuppler-varduna.6 @ONLY)
+configure_file(linux/changelog.in changelog @ONLY)
+
+set(compressed)
+foreach(document zuppler-varduna.6 changelog)
+    set(input ${CMAKE_CURRENT_BINARY_DIR}/${document})
+    add_custom_command(OUTPUT ${input}.gz
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${input}.gz
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/gzip_document.cmake
+        DEPENDS ${input} ${CMAKE_CURRENT_SOURCE_DIR}/gzip_document.cmake
+        COMMENT "Compressing ${document}"
+        VERBATIM)
+    list(APPEND compressed ${input}.gz)
+endforeach()
+# Building the game builds its documents, so that installing it finds them.
+add_custom_target(zv_documents DEPENDS ${compressed})
+add_dependencies(zuppler-varduna zv_documents)
+
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zuppler-varduna.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz linux/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zuppler-varduna)
