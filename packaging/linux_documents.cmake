@@ -3,13 +3,6 @@
 # The manual page and the changelog are filled in from the project version and
 # the release date, and installed compressed, as Debian wants them.
 
-# The start of the release date (UTC) as the Debian changelog writes it, and
-# in seconds since 1970 for the times of the files in the package.
-execute_process(COMMAND date -u -R -d "${ZV_RELEASE_DATE} 00:00:00"
-                OUTPUT_VARIABLE ZV_RELEASE_TIME OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND date -u +%s -d "${ZV_RELEASE_DATE} 00:00:00"
-                OUTPUT_VARIABLE ZV_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-
 configure_file(linux/zuppler-varduna.6.in zuppler-varduna.6 @ONLY)
 configure_file(linux/changelog.in changelog @ONLY)
 
