@@ -238,6 +238,7 @@ class WindowLayoutTest : public QObject {
             auto* frame = qobject_cast<Frame*>(box);
             QVERIFY2(frame, qPrintable(Name(box) + " is not drawn as a frame"));
             checkFrame(frame);
+            if (QTest::currentTestFailed()) return;
         }
     }
 
