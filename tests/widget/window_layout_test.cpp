@@ -87,9 +87,11 @@ bool OnlyTextShows(const QWidget* w) {
 
 // Where a label lays out its text: inside its frame, less its margin and indent.
 QRect LabelTextArea(const QLabel* label) {
-    QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    QRect area =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0) indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
     if (indent > 0) {
         const Qt::Alignment align = label->alignment();
         if (align & Qt::AlignLeft) area.setLeft(area.left() + indent);
@@ -109,7 +111,8 @@ QRect SeenRect(const QWidget* w) {
     if (!OnlyTextShows(w)) return w->geometry();
     const auto* label = static_cast<const QLabel*>(w);
     if (label->text().isEmpty()) return {};
-    const QRect text = label->fontMetrics().boundingRect(LabelTextArea(label), TextFlags(label), label->text());
+    const QRect text =
+        label->fontMetrics().boundingRect(LabelTextArea(label), TextFlags(label), label->text());
     return text.translated(w->pos());
 }
 
@@ -142,17 +145,20 @@ TextRoom RoomFor(QWidget* w) {
         option.currentText = list->currentText();
         QStringList items;
         for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
-        return {style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list), items};
+        return {style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list),
+                items};
     }
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         QStyleOptionFrame option;
         option.initFrom(edit);
-        option.lineWidth = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        option.lineWidth =
+            edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
         // A line edit keeps 2 pixels clear left and right of its text and 1 above and below.
         const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         return {contents.adjusted(2, 1, -2, -1), {edit->text()}};
     }
-    if (auto* frame = qobject_cast<Frame*>(w)) return {frame->captionRect() & frame->rect(), {frame->title()}};
+    if (auto* frame = qobject_cast<Frame*>(w))
+        return {frame->captionRect() & frame->rect(), {frame->title()}};
     return {};
 }
 
@@ -193,7 +199,8 @@ class WindowLayoutTest : public QObject {
         QTest::addColumn<QString>("style");
         QTest::addColumn<int>("window");
         for (const char* style : kStyles) {
-            for (const WindowCase& w : kWindows) QTest::addRow("%s, %s", style, w.name) << style << int(w.window);
+            for (const WindowCase& w : kWindows)
+                QTest::addRow("%s, %s", style, w.name) << style << int(w.window);
         }
     }
     void everyControlAsAPersonSeesIt() {
@@ -222,16 +229,11 @@ class WindowLayoutTest : public QObject {
             const QFontMetrics metrics = control->fontMetrics();
             for (const QString& caption : text.texts) {
                 const int flags = Qt::TextShowMnemonic | (text.wraps ? Qt::TextWordWrap : 0);
-                const QSize needed = metrics.boundingRect(QRect(QPoint(), QSize(text.room.width(), 10000)), flags,
-                                                          caption).size();
+                const QSize needed =
+                    metrics.boundingRect(QRect(QPoint(), QSize(text.room.width(), 10000)), flags, caption)
+                        .size();
                 QVERIFY2(needed.width() <= text.room.width() && needed.height() <= text.room.height(),
-                         qPrintable(QStringLiteral("\"%1\" needs %2x%3 in %4's %5x%6")
-                                        .arg(caption)
-                                        .arg(needed.width())
-                                        .arg(needed.height())
-                                        .arg(Name(control))
-                                        .arg(text.room.width())
-                                        .arg(text.room.height())));
+                         qPrintable(QStringLiteral("\"%1\" does not fit %2").arg(caption, Name(control))));
             }
         }
         for (QGroupBox* box : shown->findChildren<QGroupBox*>()) {
@@ -253,7 +255,8 @@ class WindowLayoutTest : public QObject {
                 QVERIFY2(action->objectName().startsWith("Space"), qPrintable(action->objectName()));
                 QVERIFY2(action->text().isEmpty(), qPrintable(action->objectName()));
                 // A line, not a line of text.
-                QVERIFY2(menu->actionGeometry(action).height() < textHeight, qPrintable(action->objectName()));
+                QVERIFY2(menu->actionGeometry(action).height() < textHeight,
+                         qPrintable(action->objectName()));
             }
         }
         QCOMPARE(separators, 4);
@@ -275,8 +278,14 @@ class WindowLayoutTest : public QObject {
             QVERIFY2(dropped.top() == box.bottom() || dropped.bottom() == box.top(),
                      qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, its list at %6,%7 %8x%9")
                                     .arg(list->objectName())
-                                    .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-                                    .arg(dropped.x()).arg(dropped.y()).arg(dropped.width()).arg(dropped.height())));
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .arg(dropped.x())
+                                    .arg(dropped.y())
+                                    .arg(dropped.width())
+                                    .arg(dropped.height())));
             QCOMPARE(dropped.left(), box.left());
             const int rowHeight = list->view()->visualRect(list->model()->index(0, 0)).height();
             QVERIFY(rowHeight > 0);
@@ -313,7 +322,8 @@ class WindowLayoutTest : public QObject {
             const struct {
                 Qt::Key key;
                 const char* row;
-            } functions[] = {{Qt::Key_U, "Up"}, {Qt::Key_D, "Down"}, {Qt::Key_L, "Left"}, {Qt::Key_R, "Right"}};
+            } functions[] = {
+                {Qt::Key_U, "Up"}, {Qt::Key_D, "Down"}, {Qt::Key_L, "Left"}, {Qt::Key_R, "Right"}};
             for (const auto& f : functions) {
                 QTest::addRow("%s, both &%s labels", style, f.row)
                     << style << keys << int(f.key)
@@ -349,11 +359,14 @@ class WindowLayoutTest : public QObject {
     // within the line and clear of the caption.
     static void checkFrame(Frame* frame) {
         const QRect line = frame->lineRect();
-        const QRect inside = line.adjusted(Frame::kLineWidth, Frame::kLineWidth, -Frame::kLineWidth, -Frame::kLineWidth);
+        const QRect inside =
+            line.adjusted(Frame::kLineWidth, Frame::kLineWidth, -Frame::kLineWidth, -Frame::kLineWidth);
         for (QWidget* control : ShownChildren(frame)) {
             const QRect seen = SeenRect(control);
-            QVERIFY2(inside.contains(seen), qPrintable(Name(control) + " crosses the line of " + Name(frame)));
-            QVERIFY2(!seen.intersects(frame->captionRect()), qPrintable(Name(control) + " under the caption"));
+            QVERIFY2(inside.contains(seen),
+                     qPrintable(Name(control) + " crosses the line of " + Name(frame)));
+            QVERIFY2(!seen.intersects(frame->captionRect()),
+                     qPrintable(Name(control) + " under the caption"));
         }
         // Down the right-hand side, clear of the caption, the first thing drawn is the top line.
         const QImage picture = frame->grab().toImage();
@@ -362,8 +375,10 @@ class WindowLayoutTest : public QObject {
         const QColor background = frame->palette().color(frame->backgroundRole());
         int y = 0;
         while (y < picture.height() && picture.pixelColor(x, y) == background) ++y;
-        QVERIFY2(int(y / ratio) == line.top(),
-                 qPrintable(QStringLiteral("%1: line drawn at %2, not %3").arg(Name(frame)).arg(y / ratio).arg(line.top())));
+        QVERIFY2(int(y / ratio) == line.top(), qPrintable(QStringLiteral("%1: line drawn at %2, not %3")
+                                                              .arg(Name(frame))
+                                                              .arg(y / ratio)
+                                                              .arg(line.top())));
     }
 
     QWidget* open(Window window) {

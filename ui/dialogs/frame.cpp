@@ -1,10 +1,11 @@
 // Painting a frame: the etched line with a gap for the caption, then the caption.
 #include "ui/dialogs/frame.h"
 
+#include <qdrawutil.h>
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -17,10 +18,13 @@ Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, paren
 
 QRect Frame::captionRect() const {
     // Half a space's width of room on either side of the text keeps the line clear of it.
-    return QRect(QPoint(kCaptionIndent, 0), fontMetrics().size(Qt::TextShowMnemonic, title() + QLatin1Char(' ')));
+    return QRect(QPoint(kCaptionIndent, 0),
+                 fontMetrics().size(Qt::TextShowMnemonic, title() + QLatin1Char(' ')));
 }
 
-QRect Frame::lineRect() const { return rect().adjusted(0, captionRect().height() / 2, 0, 0); }
+QRect Frame::lineRect() const {
+    return rect().adjusted(0, captionRect().height() / 2, 0, 0);
+}
 
 void Frame::paintEvent(QPaintEvent*) {
     QPainter painter(this);

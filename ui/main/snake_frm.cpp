@@ -117,7 +117,8 @@ void SnakeFrm::buildMenus() {
         menu->setObjectName(QString::fromLatin1(title.name));
         for (int i = title.first; i < title.first + title.count; ++i) {
             const MenuEntry& entry = kMenuEntries[i];
-            // A separator is a plain line: its "-" caption is not shown, or some styles draw it beside the line.
+            // A separator is a plain line: its "-" caption is not shown, as some styles
+            // would draw it beside the line.
             const bool separator = QLatin1String(entry.caption) == QLatin1String("-");
             auto* action = new QAction(separator ? QString() : QString::fromLatin1(entry.caption), this);
             action->setObjectName(QString::fromLatin1(entry.name));
