@@ -68,6 +68,8 @@ class BoxMessageShower : public MessageShower {
     void ShowMessage(const std::string& title, const std::string& text) override {
         QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title),
                                                     QString::fromStdString(text), QMessageBox::Ok, parent_);
+        // A plain OK button, also where the style would put a picture on dialog buttons.
+        box->button(QMessageBox::Ok)->setIcon(QIcon());
         box->exec();
         delete box;
     }

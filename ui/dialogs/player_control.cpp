@@ -98,5 +98,7 @@ void Player_Control::ShowKeyConflict() {
                     "One or more keys has been specified for multiple function.\n"
                     "Please modify the key configuration to prevent conflicts.",
                     QMessageBox::Ok, this);
+    // A plain OK button, also where the style would put a picture on dialog buttons.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
