@@ -26,7 +26,10 @@ TEST_F(DialogsTest, KeyDialogRebindsPlayer1UpToB) {
     ASSERT_NE(dialog, None) << "Alt+O, P did not open \"" << kKeyDialogTitle << "\"";
     ASSERT_TRUE(WaitForFocus(dialog)) << "the dialog did not take the keyboard focus";
 
-    // Alt+U: the access key of the "&Up" label, whose list is player 1's Up.
+    // Alt+U: the access key both "&Up" labels share. Player 1's Up list has the
+    // focus when the dialog opens, so the first press moves on to player 2's and
+    // the second back to player 1's.
+    Press(XK_u, {XK_Alt_L});
     Press(XK_u, {XK_Alt_L});
     PressTimes(XK_Down, kUpArrowToB);
     PressTimes(XK_Tab, kTabsFromP1UpToOk);

@@ -116,8 +116,10 @@ class AboutTest : public QObject {
         }
     }
 
+    // The message has no icon and an OK button only.
     void sysInfoShowsTheMessageWithoutRegistry() {
         QString title, text;
+        QMessageBox::Icon icon = QMessageBox::Information;
         QMessageBox::StandardButtons buttons;
         // The message box runs its own loop; close it from there once it shows.
         QTimer closer;
@@ -127,6 +129,7 @@ class AboutTest : public QObject {
             if (!box) return;
             title = box->windowTitle();
             text = box->text();
+            icon = box->icon();
             buttons = box->standardButtons();
             box->button(QMessageBox::Ok)->click();
         });
@@ -135,6 +138,7 @@ class AboutTest : public QObject {
         closer.stop();
         QCOMPARE(title, QString("Zuppler Varduna"));
         QCOMPARE(text, QString("System Information Is Unavailable At This Time"));
+        QCOMPARE(icon, QMessageBox::NoIcon);
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(about_->isVisible());
     }

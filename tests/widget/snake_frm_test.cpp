@@ -97,11 +97,15 @@ private slots:
     }
 
     void statusBarPanelsAndControlGeometry() {
+        // Side by side from the left edge at their own widths; the fourth runs past the window's edge.
+        const int lefts[] = {0, 67, 134, 334};
         const int widths[] = {67, 67, 200, 200};
         for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(window->panel(n)->x(), lefts[n - 1]);
             QCOMPARE(window->panel(n)->width(), widths[n - 1]);
             QCOMPARE(window->panel(n)->text(), QString());
         }
+        QVERIFY(window->panel(4)->geometry().right() >= window->statusBar()->width());
         QCOMPARE(window->statusBar()->height(), 19);
         QCOMPARE(window->centralWidget()->size(), QSize(531, 400));
         QCOMPARE(window->playScreen()->geometry(), QRect(0, 0, 533, 400));
@@ -121,6 +125,8 @@ private slots:
         QVERIFY(!window->startScreen()->isVisible());
         QVERIFY(window->pauseScreen()->isVisible());
         QCOMPARE(window->pauseScreen()->caption()->text(), QStringLiteral("Level 1"));
+        // Centred across the label, at its top.
+        QCOMPARE(window->pauseScreen()->caption()->alignment(), Qt::AlignHCenter | Qt::AlignTop);
         QCOMPARE(window->panel(1)->text(), QStringLiteral(" 5 Lives"));
         QTest::keyClick(window, Qt::Key_F3);
         QVERIFY(window->pauseScreen()->isHidden());

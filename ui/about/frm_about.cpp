@@ -4,7 +4,6 @@
 #include "ui/about/frm_about.h"
 
 #include <QColor>
-#include <QFont>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
@@ -16,6 +15,7 @@
 #include "ui/about/app_properties.h"
 #include "ui/about/registry.h"
 #include "ui/about/start_sys_info.h"
+#include "ui/main/game_fonts.h"
 #include "ui/main/twips.h"
 
 namespace {
@@ -58,15 +58,18 @@ QRect ToPixels(const TwipsRect& r) {
                  TwipsToPixels(r.height));
 }
 
-// The message of a failed System Info lookup, over the About box. The box is
-// held by a guarded pointer because its parent could go while it is open.
+// The message of a failed System Info lookup, over the About box: no icon, an OK
+// button only. The box is held by a guarded pointer because its parent could go
+// while it is open.
 class BoxMessageShower : public MessageShower {
   public:
     explicit BoxMessageShower(QWidget* parent) : parent_(parent) {}
 
     void ShowMessage(const std::string& title, const std::string& text) override {
-        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, QString::fromStdString(title),
+        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title),
                                                     QString::fromStdString(text), QMessageBox::Ok, parent_);
+        // A plain OK button, also where the style would put a picture on dialog buttons.
+        box->button(QMessageBox::Ok)->setIcon(QIcon());
         box->exec();
         delete box;
     }
@@ -83,10 +86,7 @@ frmAbout::frmAbout(const QIcon& icon, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("frmAbout");
 
-    QFont dialogFont;
-    dialogFont.setFamilies({"MS Sans Serif", "Liberation Sans"});
-    dialogFont.setPointSize(8);
-    setFont(dialogFont);
+    setFont(DialogFont());
     QPalette blackText = palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         blackText.setColor(role, Qt::black);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/main/game_fonts.h"
 #include "ui/main/twips.h"
 
 QRect TwipRect(int left, int top, int width, int height) {
@@ -18,10 +19,8 @@ void MakeToolWindow(QWidget& window, const QString& caption, int clientWidthTwip
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window.setWindowTitle(caption);
     window.setAttribute(Qt::WA_DeleteOnClose);
-    // The twip layout is drawn for 8-point text; larger text would run into the neighbouring controls.
-    QFont font = window.font();
-    font.setPointSize(8);
-    window.setFont(font);
+    // The twip layout is drawn for the dialog font; larger text would run into the neighbouring controls.
+    window.setFont(DialogFont());
     window.setFixedSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
 }
 

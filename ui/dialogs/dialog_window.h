@@ -13,7 +13,8 @@ class QWidget;
 QRect TwipRect(int left, int top, int width, int height);
 
 // Turns a top-level widget into the dialogs' kind of window: a tool window with
-// a thin title bar and a close box only, a fixed client area, deleted when closed.
+// a thin title bar and a close box only, a fixed client area, the dialog font,
+// deleted when closed.
 void MakeToolWindow(QWidget& window, const QString& caption, int clientWidthTwips, int clientHeightTwips);
 
 // Places a control at its designed rectangle.

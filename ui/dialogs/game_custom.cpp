@@ -1,14 +1,15 @@
 // Layout and handlers of the game options window.
 #include "ui/dialogs/game_custom.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 
 #include "ui/dialogs/dialog_window.h"
+#include "ui/dialogs/frame.h"
 #include "ui/dialogs/game_options.h"
+#include "ui/dialogs/shared_access_keys.h"
 #include "ui/dialogs/up_down.h"
 
 namespace {
@@ -27,7 +28,7 @@ void Game_Custom::Form_Load() {
     setObjectName("Game_Custom");
     MakeToolWindow(*this, "Game Option", 4620, 3525);
 
-    auto* frame = new QGroupBox("Game &Setting", this);
+    auto* frame = new Frame("Game &Setting", this);
     frame->setObjectName("GameSetFrame");
     PlaceInTwips(*frame, 0, 0, 3255, 3495);
     frame_ = frame;
@@ -76,6 +77,8 @@ void Game_Custom::Form_Load() {
     UpDown1_Change(UpDown1->value());
     Slider2_Change(Slider2->value());
     Slider3_Change(Slider3->value());
+    // S is the frame's and the speed's key, L the lives' and the level's.
+    ShareAccessKeys(*this);
 }
 
 QSlider* Game_Custom::AddSlider(const char* name, int top) {

@@ -1,13 +1,14 @@
 // Layout and handlers of the key configuration window.
 #include "ui/dialogs/player_control.h"
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "ui/dialogs/dialog_window.h"
+#include "ui/dialogs/drop_down_list.h"
+#include "ui/dialogs/frame.h"
+#include "ui/dialogs/shared_access_keys.h"
 
 namespace {
 
@@ -53,19 +54,20 @@ void Player_Control::Form_Load() {
     }
     const KeyPositions selected = Preselect(table_, keys_);
     for (int f = 0; f < FunctionCount; ++f) lists_[f]->setCurrentIndex(selected[f]);
+    // Each player's frame has an Up, a Down, a Left and a Right label.
+    ShareAccessKeys(*this);
 }
 
 void Player_Control::BuildFrame(int player, int top) {
     const QString prefix = QString("P%1_").arg(player);
-    auto* frame = new QGroupBox(QString("Player %1 Control").arg(player), this);
+    auto* frame = new Frame(QString("Player %1 Control").arg(player), this);
     frame->setObjectName(QString("Player%1_Frame").arg(player));
     PlaceInTwips(*frame, 120, top, 3015, 1695);
 
     for (int row = 0; row < 4; ++row) {
         const FunctionRow& function = FunctionRows[row];
-        auto* list = new QComboBox(frame);
+        auto* list = new DropDownList(frame);
         list->setObjectName(prefix + function.listSuffix);
-        list->setEditable(false);
         PlaceInTwips(*list, 720, function.top, 2175, 315);
         lists_[(player - 1) * 4 + row] = list;
 
@@ -96,5 +98,7 @@ void Player_Control::ShowKeyConflict() {
                     "One or more keys has been specified for multiple function.\n"
                     "Please modify the key configuration to prevent conflicts.",
                     QMessageBox::Ok, this);
+    // A plain OK button, also where the style would put a picture on dialog buttons.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }

@@ -26,3 +26,12 @@ QFont InstructionFont() {
     font.setPointSizeF(9.75);
     return font;
 }
+
+QFont DialogFont() {
+    QFont font;
+    // Newer Windows calls the same face Microsoft Sans Serif.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans")});
+    font.setPointSize(8);
+    return font;
+}

@@ -1,6 +1,6 @@
-// The fonts of the main window's texts. Each asks for the designed family
+// The fonts of the game's texts. Each asks for the designed family
 // first and falls back to the free fonts the set-up installs: Lato Black for
-// Arial Black, Liberation Sans for Arial.
+// Arial Black, Liberation Sans for Arial and for the dialog font.
 #pragma once
 
 #include <QFont>
@@ -11,3 +11,6 @@ QFont NumberFont();
 QFont CaptionFont();
 // The message's instruction lines: Arial 9.75 pt bold.
 QFont InstructionFont();
+// The text of the dialogs, the About box and the status bar: MS Sans Serif 8 pt,
+// the font their twip layout is drawn for.
+QFont DialogFont();

@@ -18,7 +18,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font, const QC
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
+    // Centred across the label, the text at its top, as the panel's labels are drawn.
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);

@@ -12,6 +12,7 @@
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
+#include "ui/main/game_fonts.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int kClientWidthTwips = 7965;
 constexpr int kStatusBarHeightTwips = 285;
 constexpr int kPanelWidthsTwips[4] = {1000, 1000, 3000, 3000};
+// The panels sit this many pixels below the bar's top edge.
+constexpr int kPanelTop = 2;
 
 using Command = void (*)(SnakeFrm&);
 
@@ -114,9 +117,12 @@ void SnakeFrm::buildMenus() {
         menu->setObjectName(QString::fromLatin1(title.name));
         for (int i = title.first; i < title.first + title.count; ++i) {
             const MenuEntry& entry = kMenuEntries[i];
-            auto* action = new QAction(QString::fromLatin1(entry.caption), this);
+            // A separator is a plain line: its "-" caption is not shown, as some styles
+            // would draw it beside the line.
+            const bool separator = QLatin1String(entry.caption) == QLatin1String("-");
+            auto* action = new QAction(separator ? QString() : QString::fromLatin1(entry.caption), this);
             action->setObjectName(QString::fromLatin1(entry.name));
-            action->setSeparator(QLatin1String(entry.caption) == QLatin1String("-"));
+            action->setSeparator(separator);
             action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
             action->setEnabled(entry.enabled);
             action->setCheckable(entry.checkable);
@@ -139,13 +145,20 @@ void SnakeFrm::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(TwipsToPixels(kStatusBarHeightTwips));
+    bar->setFont(DialogFont());
+    const int height = TwipsToPixels(kStatusBarHeightTwips);
+    bar->setFixedHeight(height);
+    // The panels stand side by side from the left edge at their own widths, placed
+    // by hand rather than by the bar's layout, which would squeeze them into the
+    // window's width: the fourth runs past the right edge and is cut there.
+    int left = 0;
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setFixedWidth(TwipsToPixels(kPanelWidthsTwips[i]));
-        bar->addWidget(label);
+        const int width = TwipsToPixels(kPanelWidthsTwips[i]);
+        label->setGeometry(left, kPanelTop, width, height - kPanelTop);
+        left += width;
         panels_[std::size_t(i)] = label;
     }
 }

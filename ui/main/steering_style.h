@@ -1,6 +1,7 @@
 // The main window's menu bar style: Alt pressed alone does not take the focus
 // into the menu bar, because Alt is a steering key like any other. Alt with a
-// menu's access key still opens that menu.
+// menu's access key still opens that menu. Everything else is drawn by the
+// application's style of the moment.
 #pragma once
 
 #include <QProxyStyle>
@@ -8,6 +9,7 @@
 class SteeringStyle : public QProxyStyle {
     Q_OBJECT
 public:
+    SteeringStyle();
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
 };
