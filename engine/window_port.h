@@ -26,7 +26,8 @@ public:
     // SetCell moves the Number label onto a new food item: caption, left and top in twips.
     virtual void PlaceNumber(const std::string& caption, int left, int top) = 0;
 
-    // StartLevel writes the lives panels, the tick the score panels (1 to 4).
+    // StartLevel writes the lives panels (1 and 2) and empties panel 4 in a one-player
+    // game; the tick writes the score panels (3 and 4).
     virtual void SetPanelText(int panel, const std::string& text) = 0;
 
     // Timer1: interval in milliseconds, 0 means stopped.
