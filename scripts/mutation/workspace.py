@@ -14,11 +14,12 @@ CAUGHT, HANG, SURVIVED, SAME_CODE, NOT_COMPILED, NOT_RUN = (
 
 
 class Workspace:
-    def __init__(self, repo, root, index, test_env):
+    def __init__(self, repo, root, index, test_env, sanitize=False):
         self.repo = repo
         self.src = root / f"worker-{index}" / "src"
         self.build = root / f"worker-{index}" / "build"
         self.test_env = dict(os.environ, **test_env)
+        self.sanitize = sanitize
         self.process = None
         self.stopping = False
         self.originals = {}  # relative path -> the text of a file that holds a mutant now
@@ -69,7 +70,8 @@ class Workspace:
         # function is byte for byte the same, which shows an equivalent mutant.
         return self.run(["cmake", "-S", str(self.src), "-B", str(self.build), "-G", "Ninja",
                          "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_CXX_FLAGS_RELEASE=-O2",
-                         "-DZV_CORE_ONLY=ON", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON"])
+                         "-DZV_CORE_ONLY=ON", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
+                         f"-DZV_SANITIZE={'ON' if self.sanitize else 'OFF'}"])
 
     def ninja(self, targets=(), jobs=1):
         return self.run(["ninja", "-C", str(self.build), f"-j{jobs}", *targets])
@@ -138,45 +140,55 @@ class Workspace:
         self.stopping = True
         self.kill()
 
-    def run_test(self, name, limit):
-        """True when the test passes, False when it fails, None when it ran past its limit."""
+    def run_test(self, name, limit, fail_fast=True):
+        """(True when the test passes, False when it fails, None when it ran past its
+        limit; the test cases that failed)."""
         exe = self.build / "tests" / "unit" / name
-        ok, _ = self.run([str(exe), "--gtest_fail_fast", "--gtest_brief=1"], timeout=limit, env=self.test_env)
-        return ok
+        ok, output = self.run([str(exe), "--gtest_brief=1"] + (["--gtest_fail_fast"] if fail_fast else []),
+                              timeout=limit, env=self.test_env)
+        failed = sorted({line.split()[3] for line in output.splitlines()
+                         if line.startswith("[  FAILED  ] ") and len(line.split()) > 3 and "." in line.split()[3]})
+        return ok, failed
 
     def time_tests(self, names):
         """Each test's run time on the unchanged tree; the name of a test that fails, if any."""
         times = {}
         for name in names:
             started = time.monotonic()
-            if not self.run_test(name, 600):
+            if not self.run_test(name, 600)[0]:
                 return times, name
             times[name] = time.monotonic() - started
         return times, None
 
-    def try_mutant(self, changes, order, limits):
-        """Builds and tests one mutant (relative path -> mutated text); returns
-        (outcome, the test that caught it)."""
+    def try_mutant(self, changes, order, limits, every_test=False):
+        """Builds and tests one mutant (relative path -> mutated text). Returns the
+        outcome and what caught it: the first test that failed, or with every_test
+        all of them, each with its failing cases."""
         for rel, text in changes.items():
             self.write(rel, text)
         objects = [rel for rel in changes if rel in self.objects]
         if objects:
             ok, _ = self.ninja([str(self.objects[rel].relative_to(self.build)) for rel in objects])
             if not ok:
-                return NOT_COMPILED, None
+                return NOT_COMPILED, ""
             if len(objects) == len(changes) and all(
                     self.object_hash(rel) == self.object_hashes[rel] for rel in objects):
-                return SAME_CODE, None
+                return SAME_CODE, ""
+        outcome, caught_by = SURVIVED, []
         for name in order:
             ok, _ = self.ninja([name])
             if not ok:
-                return NOT_COMPILED, None
-            passed = self.run_test(name, limits[name])
+                return NOT_COMPILED, ""
+            passed, cases = self.run_test(name, limits[name], fail_fast=not every_test)
             if passed is None:
-                return HANG, name
-            if not passed:
-                return CAUGHT, name
-        return SURVIVED, None
+                outcome = HANG if outcome == SURVIVED else outcome
+                caught_by.append(f"{name} (hang)")
+            elif not passed:
+                outcome = CAUGHT
+                caught_by.append(f"{name}: {', '.join(cases)}" if every_test else name)
+            if caught_by and not every_test:
+                break
+        return outcome, "; ".join(caught_by)
 
     def finish_file(self, rel):
         """Puts a mutated file back; its object is rebuilt with the next mutant's build."""

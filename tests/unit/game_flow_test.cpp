@@ -178,12 +178,19 @@ TEST_F(GameFlowTest, AKeyWhileWaitingTurnsTheSnakeAndItsLatchHoldsUntilTheFirstS
     }
 }
 
-TEST_F(GameFlowTest, ANewGameStartsItsFoodCountAgain) {
+TEST_F(GameFlowTest, ANewGameStartsScoresLivesAndFoodCountAgain) {
     Reach(GameState::Running);
     for (int i = 0; i < 3; ++i) game.Timer1_Timer(environment);
     ASSERT_EQ(game.engine.FoodCount, 1);
+    game.engine.player(1).Score = 240;
+    game.engine.player(1).Lives = 2;
+    game.engine.player(2).Score = 60;
     game.P2_Game_Click();
     EXPECT_EQ(game.engine.FoodCount, 0);
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_EQ(game.engine.player(p).Score, 0) << "player " << p;
+        EXPECT_EQ(game.engine.player(p).Lives, game.engine.StartLives) << "player " << p;
+    }
     game.Pause_Game_Click();
     environment.QueueCell(70, 50);
     game.Timer1_Timer(environment);

@@ -81,7 +81,9 @@ TEST_F(SnakeMovementTest, ARaisedTargetGrowsTheSnakeWithoutErasing) {
 }
 
 // A full body store keeps 1000 cells: the oldest leaves the board and nothing
-// is written past entry 1000 (the sanitizer build would catch a stray write).
+// is written past entry 1000. The sanitizer build cannot see a write that stays
+// inside the players' array, so player 2's record, next in memory, must stay as
+// it was.
 TEST_F(SnakeMovementTest, AFullSnakeKeepsItsThousandCells) {
     snake.TargetLength = BodyCapacity;
     // Walk a serpentine over rows 2 to 59 so every head is a fresh cell.
@@ -95,6 +97,11 @@ TEST_F(SnakeMovementTest, AFullSnakeKeepsItsThousandCells) {
     EXPECT_EQ(snake.BodyX[BodyCapacity], path[100].first);
     EXPECT_EQ(snake.BodyY[BodyCapacity], path[100].second);
     EXPECT_EQ(engine.Board.At(path[99].first, path[99].second), CellEmpty);
+    const Player& two = engine.player(2);
+    EXPECT_EQ((std::vector<int>{two.X, two.Y, two.DX, two.DY, two.Length, two.TargetLength, two.Lives}),
+              (std::vector<int>(7, 0)));
+    EXPECT_EQ(two.BodyX, decltype(two.BodyX){});
+    EXPECT_EQ(two.BodyY, decltype(two.BodyY){});
 }
 
 }  // namespace
