@@ -13,6 +13,12 @@ CAUGHT, HANG, SURVIVED, SAME_CODE, NOT_COMPILED, NOT_RUN = (
     "caught", "hang", "survived", "same code", "not compiled", "not run")
 
 
+def first_error(output):
+    """The compiler's first error line, to say why a mutant was not compiled."""
+    lines = output.splitlines()
+    return next((line.strip() for line in lines if "error" in line), lines[-1] if lines else "")
+
+
 class Workspace:
     def __init__(self, repo, root, index, test_env, sanitize=False):
         self.repo = repo
@@ -71,7 +77,10 @@ class Workspace:
         return self.run(["cmake", "-S", str(self.src), "-B", str(self.build), "-G", "Ninja",
                          "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_CXX_FLAGS_RELEASE=-O2",
                          "-DZV_CORE_ONLY=ON", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
-                         f"-DZV_SANITIZE={'ON' if self.sanitize else 'OFF'}"])
+                         # With the sanitizers, std::array checks its indexes too: a stray
+                         # index that stays inside the object is no sanitizer's business.
+                         f"-DZV_SANITIZE={'ON' if self.sanitize else 'OFF'}",
+                         f"-DCMAKE_CXX_FLAGS={'-D_GLIBCXX_ASSERTIONS' if self.sanitize else ''}"])
 
     def ninja(self, targets=(), jobs=1):
         return self.run(["ninja", "-C", str(self.build), f"-j{jobs}", *targets])
@@ -168,17 +177,17 @@ class Workspace:
             self.write(rel, text)
         objects = [rel for rel in changes if rel in self.objects]
         if objects:
-            ok, _ = self.ninja([str(self.objects[rel].relative_to(self.build)) for rel in objects])
+            ok, output = self.ninja([str(self.objects[rel].relative_to(self.build)) for rel in objects])
             if not ok:
-                return NOT_COMPILED, ""
+                return NOT_COMPILED, first_error(output)
             if len(objects) == len(changes) and all(
                     self.object_hash(rel) == self.object_hashes[rel] for rel in objects):
                 return SAME_CODE, ""
         outcome, caught_by = SURVIVED, []
         for name in order:
-            ok, _ = self.ninja([name])
+            ok, output = self.ninja([name])
             if not ok:
-                return NOT_COMPILED, ""
+                return NOT_COMPILED, first_error(output)
             passed, cases = self.run_test(name, limits[name], fail_fast=not every_test)
             if passed is None:
                 outcome = HANG if outcome == SURVIVED else outcome

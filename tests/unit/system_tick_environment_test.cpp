@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <vector>
 
@@ -41,7 +42,7 @@ TEST(SystemTickEnvironment, ASeedReplaysAndSeedsATickApartDiffer) {
 // lies between them, with its fraction of a second.
 TEST(SystemTickEnvironment, TimeOfDayIsSecondsSinceMidnight) {
     const auto clock = [] {
-        const std::time_t now = std::time(nullptr);
+        const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
         std::tm local{};
 #ifdef _WIN32
         localtime_s(&local, &now);
