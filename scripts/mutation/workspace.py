@@ -194,7 +194,8 @@ class Workspace:
                 caught_by.append(f"{name} (hang)")
             elif not passed:
                 outcome = CAUGHT
-                caught_by.append(f"{name}: {', '.join(cases)}" if every_test else name)
+                detail = ", ".join(cases) or "no case failed: it crashed or a sanitizer stopped it"
+                caught_by.append(f"{name}: {detail}" if every_test else name)
             if caught_by and not every_test:
                 break
         return outcome, "; ".join(caught_by)
