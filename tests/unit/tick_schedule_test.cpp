@@ -84,6 +84,9 @@ TEST(TickSchedule, AStallRestartsTheScheduleFromThePresent) {
 }
 
 TEST(TickSchedule, IntervalZeroStopsTheTicksAndAChangeStartsAfresh) {
+    const TickSchedule fresh;
+    EXPECT_FALSE(fresh.running()) << "a new schedule waits for its first interval";
+    EXPECT_EQ(fresh.interval(), 0);
     Clock clock(1);
     clock.Run(5);
     EXPECT_FALSE(clock.schedule.setInterval(1, clock.now)) << "the same interval changes nothing";
