@@ -53,6 +53,9 @@ void SnakeEngine::StartLevel(int level) {
     Player& two = player(2);
     window_.SetPanelText(1, LivesText(one));
     window_.SetPanelText(2, PlayerCount == 2 ? LivesText(two) : "");
+    // The tick never writes panel 4 in a one-player game: empty it here, or player 2's
+    // score from an earlier two-player game would stay there.
+    if (PlayerCount != 2) window_.SetPanelText(4, "");
 
     if (!one.Alive || (PlayerCount == 2 && !two.Alive)) {
         GameOver();

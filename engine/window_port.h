@@ -10,7 +10,6 @@
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
     friend bool operator==(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-    friend bool operator!=(Rgb a, Rgb b) { return !(a == b); }
 };
 
 class WindowPort {
@@ -26,7 +25,8 @@ public:
     // SetCell moves the Number label onto a new food item: caption, left and top in twips.
     virtual void PlaceNumber(const std::string& caption, int left, int top) = 0;
 
-    // StartLevel writes the lives panels, the tick the score panels (1 to 4).
+    // StartLevel writes the lives panels (1 and 2) and empties panel 4 in a one-player
+    // game; the tick writes the score panels (3 and 4).
     virtual void SetPanelText(int panel, const std::string& text) = 0;
 
     // Timer1: interval in milliseconds, 0 means stopped.

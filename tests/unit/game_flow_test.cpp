@@ -11,6 +11,9 @@ namespace {
 
 enum class Event { F2, ShiftF2, F3, F8, NinthItemEaten, CrashWithLivesLeft, CrashOnLastLife };
 
+using Pair = std::pair<int, int>;
+Pair StepOf(const Player& p) { return {p.DX, p.DY}; }
+
 const char* NameOf(Event e) {
     static const char* names[] = {"F2", "Shift+F2", "F3", "F8", "ninth item eaten", "crash", "crash on last life"};
     return names[static_cast<int>(e)];
@@ -94,6 +97,7 @@ TEST_F(GameFlowTest, EveryTransitionOfTheStateTable) {
         {GameState::Paused, Event::F2, GameState::LevelMessage, 3},
         {GameState::GameOver, Event::F2, GameState::LevelMessage, 3},
         {GameState::Start, Event::ShiftF2, GameState::LevelMessage, 3},
+        {GameState::LevelMessage, Event::ShiftF2, GameState::LevelMessage, 3},
         {GameState::Running, Event::ShiftF2, GameState::LevelMessage, 3},
         {GameState::Paused, Event::ShiftF2, GameState::LevelMessage, 3},
         {GameState::GameOver, Event::ShiftF2, GameState::LevelMessage, 3},
@@ -108,6 +112,7 @@ TEST_F(GameFlowTest, EveryTransitionOfTheStateTable) {
         {GameState::Start, Event::F8, GameState::Start, 0},
         {GameState::LevelMessage, Event::F8, GameState::LevelMessage, 3},
         {GameState::Running, Event::F8, GameState::Running, 0},
+        {GameState::Paused, Event::F8, GameState::Paused, 0},
         {GameState::GameOver, Event::F8, GameState::GameOver, 0},
     };
     for (const Row& row : rows) {
@@ -148,12 +153,44 @@ TEST_F(GameFlowTest, PauseAndResumeShowAndHideThePauseMessage) {
     EXPECT_EQ(window.timerInterval, 41);
 }
 
-TEST_F(GameFlowTest, ANewGameStartsItsFoodCountAgain) {
+// A key pressed while the game waits turns the snake at once, and its latch holds
+// until the first snake step after resuming: the player's next turn waits for it.
+TEST_F(GameFlowTest, AKeyWhileWaitingTurnsTheSnakeAndItsLatchHoldsUntilTheFirstStep) {
+    for (GameState waiting : {GameState::LevelMessage, GameState::Paused}) {
+        SCOPED_TRACE(NameOf(waiting));
+        Reach(waiting);
+        game.WaitKey1 = FlagFalse;  // a latch set in an earlier game lasts until a snake step
+        const Player& one = game.engine.player(1);
+        const int x = one.X, y = one.Y;  // level 3: (25, 30), heading up
+        game.PlayScreen_KeyDown(game.keys.Key1_Right);
+        game.PlayScreen_KeyDown(game.keys.Key1_Up);
+        EXPECT_EQ(StepOf(one), Pair(1, 0));
+        EXPECT_EQ(StateOf(window), waiting);
+        game.Pause_Game_Click();
+        ASSERT_EQ(StateOf(window), GameState::Running);
+        game.PlayScreen_KeyDown(game.keys.Key1_Up);
+        EXPECT_EQ(one.DY, 0) << "the latch holds through the resume";
+        environment.QueueCell(78, 58);
+        game.Timer1_Timer(environment);
+        EXPECT_EQ(Pair(one.X, one.Y), Pair(x + 1, y));
+        game.PlayScreen_KeyDown(game.keys.Key1_Up);
+        EXPECT_EQ(StepOf(one), Pair(0, -1));
+    }
+}
+
+TEST_F(GameFlowTest, ANewGameStartsScoresLivesAndFoodCountAgain) {
     Reach(GameState::Running);
     for (int i = 0; i < 3; ++i) game.Timer1_Timer(environment);
     ASSERT_EQ(game.engine.FoodCount, 1);
+    game.engine.player(1).Score = 240;
+    game.engine.player(1).Lives = 2;
+    game.engine.player(2).Score = 60;
     game.P2_Game_Click();
     EXPECT_EQ(game.engine.FoodCount, 0);
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_EQ(game.engine.player(p).Score, 0) << "player " << p;
+        EXPECT_EQ(game.engine.player(p).Lives, game.engine.StartLives) << "player " << p;
+    }
     game.Pause_Game_Click();
     environment.QueueCell(70, 50);
     game.Timer1_Timer(environment);

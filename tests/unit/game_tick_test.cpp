@@ -60,6 +60,7 @@ TEST_F(GameTickTest, StepsComeInOrderBonusPanelsSeedFoodSnakes) {
     EXPECT_EQ(environment.randomizeCalls, 1);
     EXPECT_EQ(environment.lastSeed, environment.timeOfDay);
     EXPECT_EQ(environment.rndCalls, 10);
+    EXPECT_EQ(environment.calls, "S" + std::string(10, 'R'));  // re-seeded before the first draw
     EXPECT_EQ(engine.Board.At(12, 34), CellFood);
     EXPECT_EQ(engine.FoodCount, 1);
     EXPECT_EQ(engine.FoodOnBoard, FlagTrue);
@@ -87,13 +88,22 @@ TEST_F(GameTickTest, FoodPlacedInFrontOfASnakeIsEatenInTheSameTick) {
 
 TEST_F(GameTickTest, TheNinthItemEndsTheLevelOnTheTickAfterIt) {
     Run(1);
-    // Nine items, each straight in front of the snake heading left from (30, 30).
-    for (int n = 1; n <= 9; ++n) {
+    // Eight items, each straight in front of the snake heading left from (30, 30).
+    for (int n = 1; n <= 8; ++n) {
         environment.QueueCell(30 - n, 30);
         game.Timer1_Timer(environment);
         ASSERT_EQ(engine.FoodCount, n);
         ASSERT_EQ(engine.FoodOnBoard, FlagFalse);
     }
+    // The ninth lies a cell further on: the level goes on while it is on the board.
+    environment.QueueCell(20, 30);
+    game.Timer1_Timer(environment);
+    ASSERT_EQ(engine.FoodCount, 9);
+    ASSERT_EQ(engine.FoodOnBoard, FlagTrue);
+    game.Timer1_Timer(environment);
+    ASSERT_EQ(engine.CurrentLevel, 1);
+    ASSERT_EQ(engine.player(1).X, 20);
+    ASSERT_EQ(engine.FoodOnBoard, FlagFalse);
     const int score = 20 * (1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9);
     EXPECT_EQ(engine.player(1).Score, score);
     EXPECT_EQ(engine.player(1).TargetLength, 2 + (4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12));
@@ -174,25 +184,56 @@ TEST_F(GameTickTest, ASnakeRunningIntoItsOwnTailCellCrashes) {
     EXPECT_EQ(StateOf(window), GameState::LevelMessage);
 }
 
-TEST_F(GameTickTest, ATickEndingInACrashKeepsTheLatches) {
-    Run(2);
-    Place(1, 2, 20, -1, 0);
-    game.PlayScreen_KeyDown(game.keys.Key2_Up);
-    ASSERT_EQ(game.WaitKey2, FlagTrue);
-    Tick();
-    EXPECT_EQ(game.WaitKey2, FlagTrue);
-    game.WaitKey1 = FlagTrue;
-    game.Pause_Game_Click();
-    Tick();
-    EXPECT_EQ(game.WaitKey1, FlagFalse);
-    EXPECT_EQ(game.WaitKey2, FlagFalse);
+// The first snake step of a tick clears both latches, whichever player steps; a
+// tick that ends in a crash before any snake has stepped keeps them.
+TEST_F(GameTickTest, TheFirstSnakeStepClearsBothLatches) {
+    struct Case {
+        const char* what;
+        int x1, x2;  // both snakes head left, player 1 on row 20 and player 2 on row 40
+        bool cleared;
+    } cases[] = {
+        {"player 1 crashes before any snake steps", 2, 40, false},
+        {"player 2 crashes after player 1 has stepped", 40, 2, true},
+        {"both snakes step", 40, 60, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(2);
+        Place(1, c.x1, 20, -1, 0);
+        Place(2, c.x2, 40, -1, 0);
+        game.WaitKey1 = game.WaitKey2 = FlagFalse;
+        // Each player presses the key of the way it is heading: accepted, the latch is set.
+        game.PlayScreen_KeyDown(game.keys.Key1_Left);
+        game.PlayScreen_KeyDown(game.keys.Key2_Left);
+        ASSERT_EQ(game.WaitKey1, FlagTrue);
+        ASSERT_EQ(game.WaitKey2, FlagTrue);
+        Tick();
+        EXPECT_EQ(game.WaitKey1, c.cleared ? FlagFalse : FlagTrue);
+        EXPECT_EQ(game.WaitKey2, c.cleared ? FlagFalse : FlagTrue);
+    }
 }
 
-TEST_F(GameTickTest, PanelFourIsNeverWrittenInAOnePlayerGame) {
-    Run(1);
-    for (int i = 0; i < 5; ++i) Tick();
-    EXPECT_EQ(window.panelWrites[4], 0);
-    EXPECT_EQ(window.panelWrites[3], 5);
+// Each tick writes panel p + 2 for each player p in the game, so panel 4 only in a
+// two-player game. The one-player game comes second, in the same window, so its
+// panel 4 starts from what the two-player game left there.
+TEST_F(GameTickTest, EachTickWritesTheScorePanelsOfThePlayersInTheGame) {
+    struct Case {
+        int players;
+        int panel4Writes;
+        const char* panel4;
+    } cases[] = {{2, 5, "60"}, {1, 0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.players) + " players");
+        Run(c.players);
+        engine.player(1).Score = 120;
+        engine.player(2).Score = 60;
+        const int writes3 = window.panelWrites[3], writes4 = window.panelWrites[4];
+        for (int i = 0; i < 5; ++i) Tick();
+        EXPECT_EQ(window.panelWrites[3] - writes3, 5);
+        EXPECT_EQ(window.panelWrites[4] - writes4, c.panel4Writes);
+        EXPECT_EQ(window.panels[3], "120");
+        EXPECT_EQ(window.panels[4], c.panel4);
+    }
 }
 
 TEST_F(GameTickTest, TargetLengthIsCappedAtTheBodyStore) {

@@ -30,10 +30,16 @@ TEST_F(KeyBindingTest, AltSelectsTheLaterOfItsTwoEntries) {
     EXPECT_EQ(positions[4], 8);
 }
 
-TEST_F(KeyBindingTest, CodeInNoEntryLeavesNoSelection) {
-    for (std::int16_t code : {0, 1, 255, -1, 32767}) {
-        keys.Key2_Right = code;
-        EXPECT_EQ(Preselect(table, keys)[7], NoSelection) << "code " << code;
+// The first and the last entry are found like any other; a code in no entry leaves no selection.
+TEST_F(KeyBindingTest, EachCodeSelectsItsEntryOrNone) {
+    struct Case {
+        std::int16_t code;
+        int position;
+    } cases[] = {{8, 0}, {123, 94}, {0, NoSelection}, {1, NoSelection}, {255, NoSelection}, {-1, NoSelection},
+                 {32767, NoSelection}};
+    for (const Case& c : cases) {
+        keys.Key2_Right = c.code;
+        EXPECT_EQ(Preselect(table, keys)[7], c.position) << "code " << c.code;
     }
 }
 
@@ -67,9 +73,17 @@ TEST_F(KeyBindingTest, OkWithoutChangeKeepsEveryKey) {
 }
 
 TEST_F(KeyBindingTest, OkWritesEachFunctionFromItsEntry) {
-    // F1 to F8, one per function in order.
-    EXPECT_TRUE(ApplyKeyChoice(table, KeyPositions{83, 84, 85, 86, 87, 88, 89, 90}, keys));
-    EXPECT_EQ(Codes(keys), (std::array<int, FunctionCount>{112, 113, 114, 115, 116, 117, 118, 119}));
+    struct Case {
+        KeyPositions positions;
+        std::array<int, FunctionCount> codes;
+    } cases[] = {
+        {{83, 84, 85, 86, 87, 88, 89, 90}, {112, 113, 114, 115, 116, 117, 118, 119}},  // F1 to F8 in order
+        {{0, 94, 1, 2, 3, 9, 10, 11}, {8, 123, 9, 13, 16, 27, 38, 40}},  // the first and the last entry too
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(ApplyKeyChoice(table, c.positions, keys));
+        EXPECT_EQ(Codes(keys), c.codes);
+    }
 }
 
 TEST_F(KeyBindingTest, BothAltEntriesPassAndGiveTheSameCode) {
@@ -91,6 +105,9 @@ TEST_F(KeyBindingTest, UnselectedListKeepsItsKeyAndNeverConflicts) {
     ASSERT_EQ(choice[4], NoSelection);
     choice[1] = 83;  // F1 for player 1 down
     EXPECT_FALSE(HasConflict(choice));
+    KeyPositions clash = choice;
+    clash[7] = clash[6];  // after the unselected lists, two lists on one item
+    EXPECT_TRUE(HasConflict(clash));
     EXPECT_TRUE(ApplyKeyChoice(table, choice, keys));
     EXPECT_EQ(Codes(keys), (std::array<int, FunctionCount>{0, 112, 37, 39, 255, 88, 65, 68}));
 }

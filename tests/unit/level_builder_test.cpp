@@ -129,25 +129,37 @@ TEST_F(LevelBuilderTest, TwoPlayerGameShowsBothLivesPanels) {
     EXPECT_EQ(engine.Board.At(50, 30), CellSnake2);
 }
 
-TEST_F(LevelBuilderTest, APlayerOutOfLivesEndsTheGameWithAnEmptyBox) {
+// A level start writes the lives panels, or ends the game with an empty box when a
+// player taking part has no lives left. The score panels keep what the last tick
+// wrote (the final scores at the end of a game), except panel 4 of a one-player game,
+// which is emptied: an earlier two-player game left player 2's score there.
+TEST_F(LevelBuilderTest, ALevelStartWritesTheLivesPanelsOrEndsTheGameWithAnEmptyBox) {
     struct Case {
-        int players, outPlayer;
-        const char* panel1;
-        const char* panel2;
-    } cases[] = {{1, 1, "", ""}, {2, 1, "", " 3 Lives"}, {2, 2, " 3 Lives", ""}};
+        int players, outPlayer;  // outPlayer 0: both players have lives left
+        GameState state;
+        const char* panels[4];
+    } cases[] = {
+        {1, 1, GameState::GameOver, {"", "", "120", ""}},
+        {2, 1, GameState::GameOver, {"", " 3 Lives", "120", "60"}},
+        {2, 2, GameState::GameOver, {" 3 Lives", "", "120", "60"}},
+        {2, 0, GameState::LevelMessage, {" 3 Lives", " 3 Lives", "120", "60"}},
+        {1, 2, GameState::LevelMessage, {" 3 Lives", "", "120", ""}},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.players) + " players, player " + std::to_string(c.outPlayer) + " out");
         StartGame(c.players, 3);
         engine.player(1).Lives = 3;
         engine.player(2).Lives = 3;
-        engine.player(c.outPlayer).Lives = -1;
+        if (c.outPlayer != 0) engine.player(c.outPlayer).Lives = -1;
         window.timerInterval = 1;  // as if the game was running when the crash came
         window.pauseChecked = false;
+        window.panels[3] = "120";  // the score panels as a two-player game's last tick left them
+        window.panels[4] = "60";
         engine.ResetArena();
         engine.StartLevel(3);
-        EXPECT_EQ(StateOf(window), GameState::GameOver);
-        EXPECT_EQ(window.panels[1], c.panel1);
-        EXPECT_EQ(window.panels[2], c.panel2);
+        EXPECT_EQ(StateOf(window), c.state);
+        for (int panel = 1; panel <= 4; ++panel) EXPECT_EQ(window.panels[panel], c.panels[panel - 1]) << "panel " << panel;
+        if (c.state != GameState::GameOver) continue;
         for (int y = 2; y < 60; ++y)
             for (int x = 2; x < 80; ++x) ASSERT_EQ(engine.Board.At(x, y), CellEmpty);
     }

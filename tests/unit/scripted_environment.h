@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "ui/main/system_tick_environment.h"
 #include "ui/main/tick_environment.h"
@@ -17,9 +18,11 @@ public:
     void Randomize(double seed) override {
         ++randomizeCalls;
         lastSeed = seed;
+        calls += 'S';
     }
     double Rnd() override {
         ++rndCalls;
+        calls += 'R';
         if (script.empty()) return fallback_.Rnd();
         const double r = script.front();
         script.pop_front();
@@ -37,6 +40,7 @@ public:
     double lastSeed = -1;
     int randomizeCalls = 0;
     int rndCalls = 0;
+    std::string calls;  // 'S' for each re-seed and 'R' for each draw, in order
 
 private:
     SystemTickEnvironment fallback_;

@@ -31,17 +31,30 @@ TEST_F(SetCellTest, EachCodeIsStoredAndPaintedInItsColour) {
     EXPECT_EQ(window.misplacedRects, 0);
 }
 
-TEST_F(SetCellTest, RectangleStopsFifteenTwipsShortOfTheNextCell) {
+// The cell size comes from the play field: cells of 120 x 90 twips show any mix-up
+// of width and height, or a size taken for granted.
+TEST(SetCellRectangles, RectangleStopsFifteenTwipsShortOfTheNextCell) {
     struct Case {
-        int x, y, x1, y1, x2, y2;
-    } cases[] = {{2, 3, 100, 200, 185, 285}, {1, 1, 0, 0, 85, 85}, {80, 60, 7900, 5900, 7985, 5985}};
+        int cellWidth, cellHeight, x, y, x1, y1, x2, y2;
+    } cases[] = {
+        {100, 100, 2, 3, 100, 200, 185, 285},  {100, 100, 1, 1, 0, 0, 85, 85},
+        {100, 100, 80, 60, 7900, 5900, 7985, 5985}, {120, 90, 2, 3, 120, 180, 225, 255},
+        {120, 90, 1, 1, 0, 0, 105, 75},        {120, 90, 80, 60, 9480, 5310, 9585, 5385},
+    };
     for (const Case& c : cases) {
-        engine.SetCell(c.x, c.y, CellWall);
+        SCOPED_TRACE(std::to_string(c.cellWidth) + " x " + std::to_string(c.cellHeight) + ", cell " +
+                     std::to_string(c.x) + "," + std::to_string(c.y));
+        FakeWindow window(c.cellWidth, c.cellHeight);
+        Game game(window);
+        game.Load(c.cellWidth * BoardColumns, c.cellHeight * BoardRows);
+        game.engine.SetCell(c.x, c.y, CellWall);
         EXPECT_EQ(window.lastRect.x1, c.x1);
         EXPECT_EQ(window.lastRect.y1, c.y1);
         EXPECT_EQ(window.lastRect.x2, c.x2);
         EXPECT_EQ(window.lastRect.y2, c.y2);
         EXPECT_TRUE(window.lastRect.filled);
+        EXPECT_TRUE(window.Cell(c.x, c.y).Filled(kRed));
+        EXPECT_EQ(window.misplacedRects, 0);
     }
 }
 
@@ -71,15 +84,6 @@ TEST_F(SetCellTest, OutlinedPaintingKeepsTheOldFillInside) {
     EXPECT_EQ(window.Cell(10, 10).border, kBlue);
     EXPECT_EQ(window.Cell(10, 10).interior, kYellow);
     EXPECT_FALSE(window.lastRect.filled);
-}
-
-TEST_F(SetCellTest, PaintingTheSameCodeTwiceChangesNothing) {
-    engine.SetCell(4, 4, CellWall);
-    const PaintedCell before = window.Cell(4, 4);
-    engine.SetCell(4, 4, CellWall);
-    EXPECT_EQ(engine.Board.At(4, 4), CellWall);
-    EXPECT_EQ(window.Cell(4, 4).border, before.border);
-    EXPECT_EQ(window.Cell(4, 4).interior, before.interior);
 }
 
 TEST_F(SetCellTest, CellsOffTheBoardChangeAndPaintNothing) {

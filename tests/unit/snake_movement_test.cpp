@@ -81,8 +81,14 @@ TEST_F(SnakeMovementTest, ARaisedTargetGrowsTheSnakeWithoutErasing) {
 }
 
 // A full body store keeps 1000 cells: the oldest leaves the board and nothing
-// is written past entry 1000 (the sanitizer build would catch a stray write).
+// is written outside entries 1 to 1000. The sanitizer build cannot see a stray
+// write that stays inside the players' array, so slot 0 must stay empty and
+// player 2's record, next in memory, must keep the values it was given.
 TEST_F(SnakeMovementTest, AFullSnakeKeepsItsThousandCells) {
+    Player& two = engine.player(2);
+    two.X = two.Y = two.DX = two.DY = two.Length = two.TargetLength = two.Lives = 7;
+    two.BodyX.fill(7);
+    two.BodyY.fill(7);
     snake.TargetLength = BodyCapacity;
     // Walk a serpentine over rows 2 to 59 so every head is a fresh cell.
     std::vector<std::pair<int, int>> path;
@@ -95,6 +101,14 @@ TEST_F(SnakeMovementTest, AFullSnakeKeepsItsThousandCells) {
     EXPECT_EQ(snake.BodyX[BodyCapacity], path[100].first);
     EXPECT_EQ(snake.BodyY[BodyCapacity], path[100].second);
     EXPECT_EQ(engine.Board.At(path[99].first, path[99].second), CellEmpty);
+    EXPECT_EQ(snake.BodyX[0], 0);
+    EXPECT_EQ(snake.BodyY[0], 0);
+    EXPECT_EQ((std::vector<int>{two.X, two.Y, two.DX, two.DY, two.Length, two.TargetLength, two.Lives}),
+              (std::vector<int>(7, 7)));
+    for (int i = 0; i <= BodyCapacity; ++i) {
+        ASSERT_EQ(two.BodyX[i], 7) << "entry " << i;
+        ASSERT_EQ(two.BodyY[i], 7) << "entry " << i;
+    }
 }
 
 }  // namespace

@@ -70,13 +70,31 @@ TEST_F(SteeringTest, ARefusedReversalLeavesTheTurnFree) {
     EXPECT_EQ(Step(1), std::make_pair(0, 1));
 }
 
-TEST_F(SteeringTest, TheFirstMatchingKeyVariableWins) {
-    game.keys.Key2_Left = game.keys.Key1_Up;  // 38 twice
-    Heading(1, 1, 0);
-    Heading(2, 0, 1);
-    game.PlayScreen_KeyDown(38);
-    EXPECT_EQ(Step(1), std::make_pair(0, -1));
-    EXPECT_EQ(Step(2), std::make_pair(0, 1));
+// With 38 in Key1_Up and in Key2_Left, player 1's up decides: also when its latch
+// is set or the turn is refused, Key2_Left never acts.
+TEST_F(SteeringTest, TheFirstMatchingKeyVariableDecides) {
+    struct Case {
+        const char* what;
+        std::pair<int, int> from;
+        bool latched;
+        std::pair<int, int> to;
+    } cases[] = {
+        {"accepted", {1, 0}, false, {0, -1}},
+        {"its latch is set", {1, 0}, true, {1, 0}},
+        {"refused as a reversal", {0, 1}, false, {0, 1}},
+    };
+    game.keys.Key2_Left = game.keys.Key1_Up;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Heading(1, c.from.first, c.from.second);
+        Heading(2, 0, 1);
+        game.WaitKey1 = c.latched ? FlagTrue : FlagFalse;
+        game.WaitKey2 = FlagFalse;
+        game.PlayScreen_KeyDown(38);
+        EXPECT_EQ(Step(1), c.to);
+        EXPECT_EQ(Step(2), std::make_pair(0, 1));
+        EXPECT_EQ(game.WaitKey2, FlagFalse);
+    }
 }
 
 TEST_F(SteeringTest, KeysActInEveryStateAndOtherCodesDoNothing) {

@@ -98,6 +98,7 @@ const KeyValueCase kKeyValueCases[] = {
     {"number of three bytes, high byte zero", StoredValue{kRegDword, "\x01\x02\x03"}, true, "197121"},
     {"largest number", StoredValue{kRegDword, "\xff\xff\xff\xff"}, true, "4294967295"},
     {"number of no bytes", StoredValue{kRegDword, ""}, true, "0"},
+    {"number of five bytes: the fifth is no part of it", StoredValue{kRegDword, "\x01\0\0\0\x07"s}, true, "1"},
     {"binary leaves the text", StoredValue{kRegBinary, "\x01\x02\xff"}, true, "before"},
     {"expandable text leaves the text", StoredValue{kRegExpandSz, "%x%\0"s}, true, "before"},
     {"missing value", std::nullopt, false, ""},

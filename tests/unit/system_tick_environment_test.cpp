@@ -1,9 +1,12 @@
-// The running program's randomness: numbers in [0, 1), the same sequence for
-// the same seed, and different candidates for seeds a tick apart.
+// The running program's randomness: numbers spread evenly over [0, 1), the same
+// sequence for the same seed, different candidates for seeds a tick apart, and the
+// local time of day it is seeded from.
 #include "ui/main/system_tick_environment.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -16,11 +19,16 @@ std::vector<double> Draw(double seed, int n) {
     return numbers;
 }
 
-TEST(SystemTickEnvironment, NumbersLieInTheUnitInterval) {
+// Numbers lie in [0, 1) and fill it evenly: each tenth gets its tenth of them, so
+// food can land anywhere on the board.
+TEST(SystemTickEnvironment, NumbersLieInTheUnitIntervalAndFillItEvenly) {
+    int tenths[10] = {};
     for (double r : Draw(43200.5, 100000)) {
         ASSERT_GE(r, 0.0);
         ASSERT_LT(r, 1.0);
+        ++tenths[static_cast<int>(r * 10)];
     }
+    for (int t = 0; t < 10; ++t) EXPECT_NEAR(tenths[t], 10000, 500) << "tenth " << t;
 }
 
 TEST(SystemTickEnvironment, ASeedReplaysAndSeedsATickApartDiffer) {
@@ -30,11 +38,29 @@ TEST(SystemTickEnvironment, ASeedReplaysAndSeedsATickApartDiffer) {
     EXPECT_NE(Draw(0.0, 2), Draw(1.0, 2));
 }
 
+// The local clock's seconds since midnight, read before and after: the time of day
+// lies between them, with its fraction of a second.
 TEST(SystemTickEnvironment, TimeOfDayIsSecondsSinceMidnight) {
+    const auto clock = [] {
+        const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm local{};
+#ifdef _WIN32
+        localtime_s(&local, &now);
+#else
+        localtime_r(&now, &local);
+#endif
+        return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    };
     SystemTickEnvironment environment;
+    const int before = clock();
     const double t = environment.TimeOfDay();
+    const int after = clock();
     EXPECT_GE(t, 0.0);
     EXPECT_LT(t, 86401.0);
+    if (after >= before) {  // not across midnight
+        EXPECT_GE(t, before);
+        EXPECT_LT(t, after + 1.0);
+    }
 }
 
 }  // namespace

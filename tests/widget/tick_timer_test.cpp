@@ -1,5 +1,6 @@
 // Timer1 reports the interval it was given but runs no faster than 64 ticks a
-// second; 0 stops it, and a tick may stop or restart it from inside.
+// second; 0 stops it, and a tick may stop or restart it from inside. Its pacing
+// is tested on a simulated clock in tests/unit/tick_schedule_test.cpp.
 #include <QSignalSpy>
 #include <QtTest>
 

@@ -1,0 +1,1 @@
+"""The parts of scripts/mutation-check: lexer, mutants, workspace, report."""
