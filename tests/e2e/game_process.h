@@ -1,5 +1,6 @@
 // The game under test as a child process: started on the test X server with
-// the xcb platform, ended by the destructor (a fresh program for every test).
+// the xcb platform (a Windows build under Wine), ended by the destructor (a
+// fresh program for every test).
 // Its standard error goes to a file of its own, for the tests to read.
 #pragma once
 
