@@ -104,6 +104,15 @@ done
 WINEPATH=$(for dir in "${runtime_dirs[@]}"; do winepath -w "$dir"; done 2>/dev/null | paste -sd ';')
 export WINEPATH
 
+# Wine's desktop process keeps the X display it started on for as long as the
+# server lives: each tier that shows windows on a new X server starts with a
+# fresh server, so that its first program starts the desktop on that display.
+fresh_desktop() {
+    wineserver -k >/dev/null 2>&1
+    wineserver -w >/dev/null 2>&1
+    wineserver -p >/dev/null 2>&1 || abort "restarting wineserver"
+}
+
 # Runs one GoogleTest executable under Wine and adds its test counts; a run
 # that fails without saying how many tests failed counts as one failure.
 run_gtest() {
@@ -128,7 +137,7 @@ run_gtest() {
 echo "== Unit tests under Wine"
 for source in "$repo"/tests/unit/*_test.cpp; do
     name=$(basename "$source" .cpp)
-    exe="$build/tests/unit/$name.exe"
+    exe="$build/$name.exe"
     if [[ -f "$exe" ]]; then
         run_gtest "$name" wine "$exe"
     else
@@ -137,7 +146,9 @@ for source in "$repo"/tests/unit/*_test.cpp; do
 done
 
 echo "== Registry test under Wine"
-wine_tests="$build/tests/wine"
+# Qt's project setup puts every Windows program at the top of the build, beside
+# the DLLs it would need.
+wine_tests="$build"
 for exe in registry_wine_test set_reg_value sys_info_stand_in exe_resources_test; do
     [[ -f "$wine_tests/$exe.exe" ]] || abort "$exe was not built"
 done
@@ -205,24 +216,23 @@ for _ in $(seq 100); do
 done
 [[ -n $display ]] || { cat "$work/xvfb.log"; abort "starting Xvfb"; }
 export DISPLAY=":$display"
+fresh_desktop
 
 echo "== Widget tests under Wine"
 # Every widget test the build declares, through ctest, which runs them with
 # Wine and the windows platform plugin (tests/wine/run.sh).
-if ctest --test-dir "$build" -R '^widget_' -j 4 --output-on-failure --timeout 300 >"$work/widget.log" 2>&1; then
-    echo "ok   $(grep -c ' Passed ' "$work/widget.log") widget tests"
-else
+ctest --test-dir "$build" -R '^widget_' -j 4 --output-on-failure --timeout 300 >"$work/widget.log" 2>&1
+# "100% tests passed, 0 tests failed out of 12"
+read -r widget_failed widget_total < <(sed -n 's/.* tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$work/widget.log")
+if [[ -z ${widget_total:-} || $widget_total -eq 0 ]]; then
     cat "$work/widget.log"
+    fail "no widget test ran"
+else
+    [[ $widget_failed -eq 0 ]] || cat "$work/widget.log"
+    echo "$((widget_total - widget_failed)) of $widget_total widget tests passed"
+    passed=$((passed + widget_total - widget_failed))
+    failed=$((failed + widget_failed))
 fi
-passed=$((passed + $(grep -c ' Passed ' "$work/widget.log")))
-widget_failed=$(grep -cE '\*\*\*|Failed|Not Run' "$work/widget.log" | head -1)
-[[ $(grep -c ' Passed ' "$work/widget.log") -gt 0 ]] || fail "no widget test ran"
-failed=$((failed + $(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of.*/\1/p' "$work/widget.log" | tail -1)))
-unset widget_failed
-# The Windows desktop the tests ran on goes, so the game's tiers start clean.
-wineserver -k >/dev/null 2>&1
-wineserver -w >/dev/null 2>&1
-wineserver -p >/dev/null 2>&1 || abort "restarting wineserver"
 
 game="$build/deploy/zuppler-varduna.exe"
 [[ -f "$game" ]] || abort "the deploy folder has no program"
@@ -231,10 +241,12 @@ echo "== End-to-end tests of the Windows program under Wine"
 # The driver's own private X server; the stand-in System Information program
 # is not registered now (the registry tier ended with no route), so the
 # System Info button shows its message.
+fresh_desktop
 run_gtest "end-to-end" "$repo/tests/e2e/run_in_xvfb.sh" "$driver" --gtest_filter=-SoakTest.* "$game"
 
 echo "== System Info button with the program in the registry"
 reg add "$sys_info" /v PATH /t REG_SZ /d 'C:\Program Files\Zv Tools\MSINFO32.EXE'
+fresh_desktop
 ZV_SYSINFO_MARKER="$drive_c/Program Files/Zv Tools/started.txt" ZV_SYSINFO_DECOY="$drive_c/started.txt" \
     run_gtest "System Info starts the program" "$repo/tests/e2e/run_in_xvfb.sh" "$driver" \
     --gtest_filter=SystemInfoTest.ButtonStartsTheProgramTheRegistryNames "$game"
@@ -265,10 +277,11 @@ if [[ -f "$zip" ]] && unzip -q "$zip" -d "$unpacked"; then
     else
         fail "not stripped: $unstripped"
     fi
-    # Only what the folder holds: no Qt from the cache, no compiler runtime.
-    WINEPATH="" run_gtest "version information and icon of the unpacked program" wine \
+    run_gtest "version information and icon of the unpacked program" wine \
         "$wine_tests/exe_resources_test.exe" "$(winepath -w "$top/zuppler-varduna.exe")" \
         "$(winepath -w "$repo/assets/icon.ico")"
+    # Only what the folder holds: no Qt from the cache, no compiler runtime.
+    fresh_desktop
     WINEPATH="" run_gtest "the unpacked program opens its window" "$repo/tests/e2e/run_in_xvfb.sh" "$driver" \
         --gtest_filter=WindowIconTest.* "$top/zuppler-varduna.exe"
 else

@@ -19,6 +19,11 @@
 
 #include "tests/e2e/wait_until.h"
 
+bool IsWindowsProgram(const std::string& path) {
+    const std::string exe = ".exe";
+    return path.size() > exe.size() && path.compare(path.size() - exe.size(), exe.size(), exe) == 0;
+}
+
 GameProcess::GameProcess(const std::string& binary) {
     char logName[] = "/tmp/zv-game-stderr-XXXXXX";
     const int log = mkstemp(logName);
@@ -33,8 +38,7 @@ GameProcess::GameProcess(const std::string& binary) {
         if (getppid() != parent) _exit(127);
         dup2(log, STDERR_FILENO);
         close(log);
-        const std::string exe = ".exe";
-        if (binary.size() > exe.size() && binary.compare(binary.size() - exe.size(), exe.size(), exe) == 0) {
+        if (IsWindowsProgram(binary)) {
             // Qt for Windows draws through Windows itself: its own default platform.
             unsetenv("QT_QPA_PLATFORM");
             execlp("wine", "wine", binary.c_str(), static_cast<char*>(nullptr));

@@ -67,9 +67,15 @@ TEST_F(KeyTableTest, EveryListEntryBoundToUpTurnsTheSnake) {
     ASSERT_EQ(int(ListKeys().size()), kEntries);
     // The keypad types digits only with Num Lock on; the test X server starts with it off.
     Press(XK_Num_Lock);
+    // The entries of the parked keys come first, while the other functions still
+    // have their defaults; the others are moved only when that changes.
+    std::vector<ListKey> order;
+    for (bool parkedFirst : {true, false})
+        for (const ListKey& entry : ListKeys())
+            if (Parked(entry.position) == parkedFirst && !TakenByAShortcut(entry.key)) order.push_back(entry);
+    const int* others = kDefaults;
     int tried = 0;
-    for (const ListKey& entry : ListKeys()) {
-        if (TakenByAShortcut(entry.key)) continue;
+    for (const ListKey& entry : order) {
         SCOPED_TRACE(std::string("entry ") + std::to_string(entry.position) + ": " + XKeysymToString(entry.key));
         Focus(mainWindow_);
         Press(XK_o, {XK_Alt_L});
@@ -80,18 +86,21 @@ TEST_F(KeyTableTest, EveryListEntryBoundToUpTurnsTheSnake) {
         // Alt+U: the access key of the "&Up" label, whose list is player 1's Up;
         // the other lists follow it in the focus order, then OK.
         Press(XK_u, {XK_Alt_L});
-        const int* others = Parked(entry.position) ? kDefaults : kParked;
+        const int* wanted = Parked(entry.position) ? kDefaults : kParked;
         for (int f = 0; f <= kOtherFunctions; ++f) {
-            const int position = f == 0 ? entry.position : others[f - 1];
-            if (position <= kLastPosition / 2) {
-                Press(XK_Home);
-                PressTimes(XK_Down, position);
-            } else {
-                Press(XK_End);
-                PressTimes(XK_Up, kLastPosition - position);
+            const int position = f == 0 ? entry.position : wanted[f - 1];
+            if (f == 0 || wanted != others) {
+                if (position <= kLastPosition / 2) {
+                    Press(XK_Home);
+                    PressTimes(XK_Down, position);
+                } else {
+                    Press(XK_End);
+                    PressTimes(XK_Up, kLastPosition - position);
+                }
             }
             Press(XK_Tab);
         }
+        others = wanted;
         Press(XK_space);
         ASSERT_TRUE(WaitForWindowGone(kKeyDialogTitle))
             << "OK did not close the dialog" << (Shows("Key Conflict") ? ": it reports a key conflict" : "");
