@@ -93,6 +93,13 @@ timeout 300 wine wineboot --init </dev/null >"$work/wineboot.log" 2>&1 || {
     cat "$work/wineboot.log"
     abort "creating the Wine prefix"
 }
+# No window manager runs on the test X servers. Wine then manages the windows
+# itself, as Windows does: it draws their frames and gives a newly active
+# window the keyboard focus. (Left to a window manager that is not there, each
+# window shown or hidden would wait a second or two for it, and the focus
+# would stay where it was.)
+reg() { timeout 60 wine reg "$@" /f >/dev/null 2>&1 || fail "wine reg $*"; }
+reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
 echo "prefix ready in $((SECONDS - prefix_started)) s"
 
 # The test programs load Qt from the cache and the compiler's runtime from
@@ -153,7 +160,6 @@ for exe in registry_wine_test set_reg_value sys_info_stand_in exe_resources_test
     [[ -f "$wine_tests/$exe.exe" ]] || abort "$exe was not built"
 done
 
-reg() { timeout 60 wine reg "$@" /f >/dev/null 2>&1 || fail "wine reg $*"; }
 # Writes exact bytes (hex) that `reg add` cannot: it always stores a text with
 # its NUL, and a number with four bytes.
 set_value() {

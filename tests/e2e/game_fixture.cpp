@@ -71,10 +71,6 @@ bool GameTest::Shows(const std::string& title) {
 }
 
 bool GameTest::WaitForFocus(Window window) {
-    // Wine leaves the X focus of a new top-level window to the window manager,
-    // and none runs here; the keys already go to the window Windows made
-    // active. Give the X focus to the window as a window manager would.
-    if (WindowsProgram()) Focus(window);
     return WaitUntil(kReactionTimeout, [&] {
         Window focus = None;
         int revertTo = 0;

@@ -5,8 +5,6 @@
 
 #include <stdexcept>
 
-#include "tests/e2e/game_process.h"
-
 namespace {
 
 Display* g_display = nullptr;
@@ -35,7 +33,4 @@ Display* TestDisplay() {
 }
 const std::string& GameBinary() {
     return g_gameBinary;
-}
-bool WindowsProgram() {
-    return IsWindowsProgram(g_gameBinary);
 }

@@ -12,5 +12,3 @@ void InitTestEnvironment(const std::string& gameBinary);
 
 Display* TestDisplay();
 const std::string& GameBinary();
-// True when the game is a Windows program, run under Wine.
-bool WindowsProgram();
