@@ -227,7 +227,9 @@ fresh_desktop
 echo "== Widget tests under Wine"
 # Every widget test the build declares, through ctest, which runs them with
 # Wine and the windows platform plugin (tests/wine/run.sh).
-ctest --test-dir "$build" -R '^widget_' -j 4 --output-on-failure --timeout 300 >"$work/widget.log" 2>&1
+# One at a time: there is one active window on a Windows desktop, and tests
+# that run side by side would take it from each other.
+ctest --test-dir "$build" -R '^widget_' --output-on-failure --timeout 300 >"$work/widget.log" 2>&1
 # "100% tests passed, 0 tests failed out of 12"
 read -r widget_failed widget_total < <(sed -n 's/.* tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$work/widget.log")
 if [[ -z ${widget_total:-} || $widget_total -eq 0 ]]; then

@@ -19,15 +19,10 @@
 
 #include "tests/e2e/wait_until.h"
 
-namespace {
-
-// A Windows program: a path ending in ".exe".
 bool IsWindowsProgram(const std::string& path) {
     const std::string exe = ".exe";
     return path.size() > exe.size() && path.compare(path.size() - exe.size(), exe.size(), exe) == 0;
 }
-
-}  // namespace
 
 GameProcess::GameProcess(const std::string& binary) {
     char logName[] = "/tmp/zv-game-stderr-XXXXXX";

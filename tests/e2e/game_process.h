@@ -8,6 +8,9 @@
 
 #include <string>
 
+// True for a Windows program: a path ending in ".exe".
+bool IsWindowsProgram(const std::string& path);
+
 class GameProcess {
   public:
     // Starts binary; throws if it cannot be started.
