@@ -113,11 +113,14 @@ export WINEPATH
 
 # Wine's desktop process keeps the X display it started on for as long as the
 # server lives: each tier that shows windows on a new X server starts with a
-# fresh server, so that its first program starts the desktop on that display.
+# fresh server and its desktop on that display. The desktop is started here,
+# with nothing of ours for its output: started by a test program, it would
+# keep that program's output open (and ctest waiting) until the server ends.
 fresh_desktop() {
     wineserver -k >/dev/null 2>&1
     wineserver -w >/dev/null 2>&1
     wineserver -p >/dev/null 2>&1 || abort "restarting wineserver"
+    timeout 60 wine rundll32 user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
 }
 
 # Runs one GoogleTest executable under Wine and adds its test counts; a run
