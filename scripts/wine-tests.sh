@@ -295,6 +295,19 @@ if [[ -f "$zip" ]] && unzip -q "$zip" -d "$unpacked"; then
     fresh_desktop
     WINEPATH="" run_gtest "the unpacked program opens its window" "$repo/tests/e2e/run_in_xvfb.sh" "$driver" \
         --gtest_filter=WindowIconTest.* "$top/zuppler-varduna.exe"
+    # No file the program does not load: starting, it loads every library of the
+    # folder and no other library that is not Windows's own.
+    fresh_desktop
+    WINEPATH="" WINEDEBUG=+loaddll timeout 15 wine "$top/zuppler-varduna.exe" </dev/null >/dev/null 2>"$work/loaddll.log"
+    loaded=$(sed -n 's/.*Loaded L"\([^"]*\.dll\)" at [0-9A-Fa-f]*: native.*/\1/p' "$work/loaddll.log" |
+        sed 's/.*\\//' | sort -u)
+    shipped=$(for file in $expected; do [[ $file == *.dll ]] && basename "$file"; done | sort)
+    if [[ "$loaded" == "$shipped" ]]; then
+        passed=$((passed + 1))
+        echo "ok   the program loads every library of the folder and no other of its own"
+    else
+        fail "libraries loaded: $(diff <(echo "$shipped") <(echo "$loaded") | grep '^[<>]' | paste -sd ' ')"
+    fi
 else
     fail "no ZIP at $zip"
 fi
