@@ -111,11 +111,13 @@ done
 WINEPATH=$(for dir in "${runtime_dirs[@]}"; do winepath -w "$dir"; done 2>/dev/null | paste -sd ';')
 export WINEPATH
 
-# Wine's desktop process keeps the X display it started on for as long as the
-# server lives: each tier that shows windows on a new X server starts with a
-# fresh server and its desktop on that display. The desktop is started here,
-# with nothing of ours for its output: started by a test program, it would
-# keep that program's output open (and ctest waiting) until the server ends.
+# Wine's desktop process lives as long as the server and picks the graphics
+# driver of every program: started with no X display (by the tiers before),
+# no window would show anywhere. So each tier that shows windows starts with a
+# fresh server, and its desktop is started here on the tier's X server, with
+# nothing of ours for its output: started by a test program, it would keep that
+# program's output open (and ctest waiting) until the server ends. Programs on
+# another X server (the driver's own) still draw there.
 fresh_desktop() {
     wineserver -k >/dev/null 2>&1
     wineserver -w >/dev/null 2>&1
