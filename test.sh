@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs whatever is missing, builds, and runs every test: the unit, widget
 # and end-to-end tiers; the unit and widget tests again under AddressSanitizer,
-# UndefinedBehaviorSanitizer and LeakSanitizer; the Windows build of the game
-# logic under Wine.
+# UndefinedBehaviorSanitizer and LeakSanitizer; the whole game built for
+# Windows and run under Wine (scripts/wine-tests.sh).
 # Exits non-zero on any failure. Safe to run again: builds are incremental.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -71,6 +71,11 @@ bool GameTest::Shows(const std::string& title) {
 }
 
 bool GameTest::WaitForFocus(Window window) {
+    // Under Wine the keys go to the window Windows made active, whatever has the
+    // X focus; Wine moves the X focus after it by itself, but can lose a race
+    // with the focus the test gave the main window a moment before. Give it to
+    // the window, as a click on it would.
+    if (WindowsProgram()) Focus(window);
     return WaitUntil(kReactionTimeout, [&] {
         Window focus = None;
         int revertTo = 0;

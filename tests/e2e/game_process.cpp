@@ -1,4 +1,6 @@
-// Starting and ending the game: fork and exec, SIGTERM then SIGKILL.
+// Starting and ending the game: fork and exec, SIGTERM then SIGKILL. A Windows
+// program (a path ending in .exe) is started through Wine, in the prefix that
+// WINEPREFIX names; the Unix process Wine runs it in is the child itself.
 #include "tests/e2e/game_process.h"
 
 #include <signal.h>
@@ -17,6 +19,11 @@
 
 #include "tests/e2e/wait_until.h"
 
+bool IsWindowsProgram(const std::string& path) {
+    const std::string exe = ".exe";
+    return path.size() > exe.size() && path.compare(path.size() - exe.size(), exe.size(), exe) == 0;
+}
+
 GameProcess::GameProcess(const std::string& binary) {
     char logName[] = "/tmp/zv-game-stderr-XXXXXX";
     const int log = mkstemp(logName);
@@ -31,8 +38,14 @@ GameProcess::GameProcess(const std::string& binary) {
         if (getppid() != parent) _exit(127);
         dup2(log, STDERR_FILENO);
         close(log);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+        if (IsWindowsProgram(binary)) {
+            // Qt for Windows draws through Windows itself: its own default platform.
+            unsetenv("QT_QPA_PLATFORM");
+            execlp("wine", "wine", binary.c_str(), static_cast<char*>(nullptr));
+        } else {
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+            execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     close(log);

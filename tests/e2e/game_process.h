@@ -1,11 +1,15 @@
 // The game under test as a child process: started on the test X server with
-// the xcb platform, ended by the destructor (a fresh program for every test).
+// the xcb platform (a Windows build under Wine), ended by the destructor (a
+// fresh program for every test).
 // Its standard error goes to a file of its own, for the tests to read.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
+
+// True for a Windows program: a path ending in ".exe".
+bool IsWindowsProgram(const std::string& path);
 
 class GameProcess {
   public:

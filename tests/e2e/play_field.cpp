@@ -23,10 +23,24 @@ Span CellSpan(int index) {
     return {Pixels((index - 1) * kCellTwips), Pixels(index * kCellTwips - kGridTwips)};
 }
 
+namespace {
+
+// Whether a whole cell of wall red starts at (x, y): a few pixels of that red
+// elsewhere (the icon in a caption that Windows draws) are not the wall.
+bool WallCellAt(const Screenshot& shot, int x, int y) {
+    const Span cell = CellSpan(1);
+    for (int dy = cell.begin; dy < cell.end; ++dy)
+        for (int dx = cell.begin; dx < cell.end; ++dx)
+            if (!shot.Contains(x + dx, y + dy) || shot.At(x + dx, y + dy) != kWallRed) return false;
+    return true;
+}
+
+}  // namespace
+
 std::optional<Point> FindFieldOrigin(const Screenshot& shot) {
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
-            if (shot.At(x, y) == kWallRed) return Point{x, y};
+            if (shot.At(x, y) == kWallRed && WallCellAt(shot, x, y)) return Point{x, y};
     return std::nullopt;
 }
 

@@ -22,7 +22,8 @@ struct Span {
 Span CellSpan(int index);
 
 // The play field's top-left pixel in the window: the first pixel of the top-left
-// wall cell, the first wall-red pixel in reading order. Empty when no wall shows.
+// wall cell, the first pixel in reading order that starts a whole cell of wall
+// red. Empty when no wall shows.
 std::optional<Point> FindFieldOrigin(const Screenshot& shot);
 
 class FieldView {

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "tests/e2e/game_process.h"
+
 namespace {
 
 Display* g_display = nullptr;
@@ -33,4 +35,7 @@ Display* TestDisplay() {
 }
 const std::string& GameBinary() {
     return g_gameBinary;
+}
+bool WindowsProgram() {
+    return IsWindowsProgram(g_gameBinary);
 }

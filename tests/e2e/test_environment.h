@@ -12,3 +12,5 @@ void InitTestEnvironment(const std::string& gameBinary);
 
 Display* TestDisplay();
 const std::string& GameBinary();
+// True when the game is a Windows program, run under Wine.
+bool WindowsProgram();
