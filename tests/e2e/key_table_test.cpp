@@ -83,8 +83,11 @@ TEST_F(KeyTableTest, EveryListEntryBoundToUpTurnsTheSnake) {
         const Window dialog = WaitForWindow(kKeyDialogTitle);
         ASSERT_NE(dialog, None) << "Alt+O, P did not open \"" << kKeyDialogTitle << "\"";
         ASSERT_TRUE(WaitForFocus(dialog)) << "the dialog did not take the keyboard focus";
-        // Alt+U: the access key of the "&Up" label, whose list is player 1's Up;
-        // the other lists follow it in the focus order, then OK.
+        // Alt+U: the access key both "&Up" labels share. Player 1's Up list has the
+        // focus when the dialog opens, so the first press moves on to player 2's and
+        // the second back to player 1's; the other lists follow it in the focus
+        // order, then OK.
+        Press(XK_u, {XK_Alt_L});
         Press(XK_u, {XK_Alt_L});
         const int* wanted = Parked(entry.position) ? kDefaults : kParked;
         for (int f = 0; f <= kOtherFunctions; ++f) {
