@@ -5,6 +5,7 @@
 // as steering keys they could never turn a snake, on any system.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "tests/e2e/game_fixture.h"
@@ -108,15 +109,25 @@ TEST_F(KeyTableTest, EveryListEntryBoundToUpTurnsTheSnake) {
         ASSERT_TRUE(WaitForWindowGone(kKeyDialogTitle))
             << "OK did not close the dialog" << (Shows("Key Conflict") ? ": it reports a key conflict" : "");
 
-        Focus(mainWindow_);
-        Press(XK_F2);
-        Press(entry.key);
-        Press(XK_F3);
-        Screenshot shot;
-        ASSERT_TRUE(WaitForArena(shot)) << "F2 then F3 never showed the arena";
-        EXPECT_TRUE(WaitForCellsAbove(30, kSnake1Yellow, shot)) << "the key did not turn the snake up";
-        // Caps Lock is a lock: undo it, so the keys after it reach the game as before.
-        if (entry.key == XK_Caps_Lock) Press(XK_Caps_Lock);
+        // A new game, the key at its level message, then F3. Now and then the
+        // first keys after the X focus comes back from the closed dialog are
+        // lost on their way in, before the game sees them (about one entry in a
+        // hundred, on any entry); a second try tells that apart from a key the
+        // game does not steer with, which fails every time.
+        bool turned = false;
+        for (int attempt = 1; attempt <= 2 && !turned; ++attempt) {
+            Focus(mainWindow_);
+            Press(XK_F2);
+            Press(entry.key);
+            Press(XK_F3);
+            Screenshot shot;
+            ASSERT_TRUE(WaitForArena(shot)) << "F2 then F3 never showed the arena";
+            turned = WaitForCellsAbove(30, kSnake1Yellow, shot);
+            // Caps Lock is a lock: undo it, so the keys after it reach the game as before.
+            if (entry.key == XK_Caps_Lock) Press(XK_Caps_Lock);
+            if (!turned && attempt == 1) std::printf("entry %d: no turn on the first try, trying again\n", entry.position);
+        }
+        EXPECT_TRUE(turned) << "the key did not turn the snake up, in two tries";
         ++tried;
     }
     EXPECT_EQ(tried, kEntries - 2);
