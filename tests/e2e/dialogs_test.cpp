@@ -20,11 +20,7 @@ constexpr int kTabsFromP1UpToOk = 8;
 }  // namespace
 
 TEST_F(DialogsTest, KeyDialogRebindsPlayer1UpToB) {
-    Press(XK_o, {XK_Alt_L});
-    Press(XK_p);
-    const Window dialog = WaitForWindow(kKeyDialogTitle);
-    ASSERT_NE(dialog, None) << "Alt+O, P did not open \"" << kKeyDialogTitle << "\"";
-    ASSERT_TRUE(WaitForFocus(dialog)) << "the dialog did not take the keyboard focus";
+    ASSERT_TRUE(OpenFromMenu(XK_o, XK_p, kKeyDialogTitle));
 
     // Alt+U: the access key both "&Up" labels share. Player 1's Up list has the
     // focus when the dialog opens, so the first press moves on to player 2's and
@@ -71,11 +67,7 @@ TEST_F(DialogsTest, OptionsAndAboutOpenFromTheMenusAndCloseWithKeys) {
     for (const DialogCase& dialog : cases) {
         SCOPED_TRACE(dialog.title);
         Focus(mainWindow_);
-        Press(dialog.menu, {XK_Alt_L});
-        Press(dialog.item);
-        const Window window = WaitForWindow(dialog.title);
-        ASSERT_NE(window, None) << "the menu keys did not open the window";
-        ASSERT_TRUE(WaitForFocus(window)) << "the window did not take the keyboard focus";
+        ASSERT_TRUE(OpenFromMenu(dialog.menu, dialog.item, dialog.title));
         for (KeySym key : dialog.closeKeys) Press(key);
         EXPECT_TRUE(WaitForWindowGone(dialog.title)) << "the keys did not close the window";
     }

@@ -84,6 +84,16 @@ bool GameTest::WaitForFocus(Window window) {
     });
 }
 
+::testing::AssertionResult GameTest::OpenFromMenu(KeySym menu, KeySym item, const std::string& title) {
+    Press(menu, {XK_Alt_L});
+    Press(item);
+    const Window window = WaitForWindow(title);
+    if (window == None) return ::testing::AssertionFailure() << "the menu keys did not open \"" << title << "\"";
+    if (!WaitForFocus(window))
+        return ::testing::AssertionFailure() << "\"" << title << "\" did not take the keyboard focus";
+    return ::testing::AssertionSuccess();
+}
+
 bool GameTest::WaitForWindowGone(const std::string& title) {
     return WaitUntil(kReactionTimeout, [&] { return !Shows(title); });
 }

@@ -45,6 +45,9 @@ class GameTest : public ::testing::Test {
     // True once window has the keyboard focus. A window the game opens takes it
     // itself, but only some time after it shows: keys sent before then go elsewhere.
     bool WaitForFocus(Window window);
+    // Alt+menu, then item: opens the window with this title from the menu bar and
+    // waits until it shows and has the keyboard focus.
+    ::testing::AssertionResult OpenFromMenu(KeySym menu, KeySym item, const std::string& title);
     // True once the game has no viewable window with this title.
     bool WaitForWindowGone(const std::string& title);
 

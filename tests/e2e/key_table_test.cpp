@@ -79,11 +79,7 @@ TEST_F(KeyTableTest, EveryListEntryBoundToUpTurnsTheSnake) {
     for (const ListKey& entry : order) {
         SCOPED_TRACE(std::string("entry ") + std::to_string(entry.position) + ": " + XKeysymToString(entry.key));
         Focus(mainWindow_);
-        Press(XK_o, {XK_Alt_L});
-        Press(XK_p);
-        const Window dialog = WaitForWindow(kKeyDialogTitle);
-        ASSERT_NE(dialog, None) << "Alt+O, P did not open \"" << kKeyDialogTitle << "\"";
-        ASSERT_TRUE(WaitForFocus(dialog)) << "the dialog did not take the keyboard focus";
+        ASSERT_TRUE(OpenFromMenu(XK_o, XK_p, kKeyDialogTitle));
         // Alt+U: the access key both "&Up" labels share. Player 1's Up list has the
         // focus when the dialog opens, so the first press moves on to player 2's and
         // the second back to player 1's; the other lists follow it in the focus

@@ -38,11 +38,7 @@ class SystemInfoTest : public GameTest {
   protected:
     // Opens the About box from the Help menu and presses its System Info button.
     void PressSystemInfo() {
-        Press(XK_h, {XK_Alt_L});
-        Press(XK_a);
-        const Window about = WaitForWindow(kAboutTitle);
-        ASSERT_NE(about, None) << "Alt+H, A did not open \"" << kAboutTitle << "\"";
-        ASSERT_TRUE(WaitForFocus(about)) << "the About box did not take the keyboard focus";
+        ASSERT_TRUE(OpenFromMenu(XK_h, XK_a, kAboutTitle));
         Press(XK_s, {XK_Alt_L});
     }
 
