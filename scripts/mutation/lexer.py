@@ -1,6 +1,6 @@
 """A small C++ lexer for the mutation check: the tokens of a source file with
-their line and column, without comments, preprocessor lines or the code that
-only a Windows build compiles."""
+their line and column, without comments, preprocessor lines (continued ones
+included) or the code that only a Windows build compiles."""
 import re
 from dataclasses import dataclass
 
@@ -26,6 +26,8 @@ NUMBER = re.compile(
 IDENT = re.compile(r"[A-Za-z_]\w*")
 RAW_STRING = re.compile(r'(?:u8|u|U|L)?R"([^(\s]*)\(')
 STRING_PREFIX = re.compile(r'(?:u8|u|U|L)?(["\'])')
+WINDOWS_MACRO = re.compile(r"\b(?:_WIN32|_WIN64|_MSC_VER|Q_OS_WIN\w*)\b")
+NEGATED_WINDOWS = re.compile(r"!\s*(?:defined\s*\(?\s*)?(?:_WIN32|_WIN64|_MSC_VER|Q_OS_WIN)")
 
 
 @dataclass(frozen=True)
@@ -36,27 +38,41 @@ class Token:
     col: int  # 0-based, in the line
 
 
+def platform_of(word, condition):
+    """What an #if's condition says of the platform: "windows" when it holds only on
+    Windows, "other" when only elsewhere, "" when it says nothing we can tell."""
+    if "||" in condition or not WINDOWS_MACRO.search(condition):
+        return ""
+    return "other" if word == "ifndef" or NEGATED_WINDOWS.search(condition) else "windows"
+
+
 def tokenize(source):
     tokens = []
     lines = source.split("\n")
     in_comment = False
     in_raw = None  # the closing delimiter of a raw string spanning lines
-    inactive = []  # per open #if: whether its lines are left out of this (non-Windows) build
+    continued = False  # the line before was a preprocessor line ending in a backslash
+    # Per open #if: what its condition says of the platform, and which branch we are in.
+    # The first branch of a Windows-only #if and the later ones of a non-Windows #if
+    # are left out: this (Linux) build does not compile them.
+    branches = []
     for number, line in enumerate(lines, 1):
         i = 0
-        if not in_comment and in_raw is None and line.lstrip().startswith("#"):
-            directive = line.strip()[1:].split()
-            word = directive[0] if directive else ""
-            windows_only = any("_WIN32" in d or "_MSC_VER" in d for d in directive[1:])
-            if word in ("if", "ifdef"):
-                inactive.append(windows_only and "!" not in line)
-            elif word == "ifndef":
-                inactive.append(False)
-            elif word in ("else", "elif") and inactive:
-                inactive[-1] = not inactive[-1]
-            elif word == "endif" and inactive:
-                inactive.pop()
-            continue  # preprocessor lines (continuations are rare enough here)
+        if continued or (not in_comment and in_raw is None and line.lstrip().startswith("#")):
+            if not continued:
+                directive = line.strip()[1:].split(None, 1)
+                word = directive[0] if directive else ""
+                condition = directive[1] if len(directive) > 1 else ""
+                if word in ("if", "ifdef", "ifndef"):
+                    branches.append([platform_of(word, condition), 0])
+                elif word in ("else", "elif") and branches:
+                    branches[-1][1] += 1
+                elif word == "endif" and branches:
+                    branches.pop()
+            continued = line.rstrip().endswith("\\")
+            continue
+        inactive = [(kind == "windows" and branch == 0) or (kind == "other" and branch > 0)
+                    for kind, branch in branches]
         if any(inactive):
             continue
         while i < len(line):
@@ -79,13 +95,7 @@ def tokenize(source):
                 break
             elif line.startswith("/*", i):
                 in_comment, i = True, i + 2
-            elif c in "\"'":
-                j = i + 1
-                while j < len(line) and line[j] != c:
-                    j += 2 if line[j] == "\\" else 1
-                tokens.append(Token("string", line[i:j + 1], number, i))
-                i = j + 1
-            elif (m := RAW_STRING.match(line, i)) and line[i:m.start(1)].endswith('R"'):
+            elif m := RAW_STRING.match(line, i):
                 closing = ")" + m.group(1) + '"'
                 end = line.find(closing, m.end())
                 if end < 0:
@@ -93,7 +103,7 @@ def tokenize(source):
                     break
                 tokens.append(Token("string", line[i:end + len(closing)], number, i))
                 i = end + len(closing)
-            elif (m := STRING_PREFIX.match(line, i)) and not c.isdigit():
+            elif m := STRING_PREFIX.match(line, i):
                 j = m.end()
                 while j < len(line) and line[j] != m.group(1):
                     j += 2 if line[j] == "\\" else 1

@@ -4,6 +4,7 @@ round, && and || swapped, a constant off by one, a sign flipped, return /
 continue / break swapped, a condition negated, a call or assignment deleted."""
 import re
 from dataclasses import dataclass
+from decimal import Decimal
 
 from .lexer import KEYWORDS, tokenize
 
@@ -17,6 +18,9 @@ TEMPLATE_INSIDE = {"::", ",", "*", "&", "+", "-", "(", ")", "[", "]", "<", ">", 
 # A ternary's condition starts after the nearest of these at its own depth.
 CONDITION_START = ASSIGNMENTS | {"(", "[", "{", ",", ";", "?", ":", "return", "<<", "}"}
 NOT_A_STATEMENT = KEYWORDS - {"this", "delete"}
+# Words after which && declares a reference rather than joining two conditions.
+TYPE_WORDS = {"auto", "bool", "char", "const", "double", "float", "int", "long", "short", "signed", "unsigned",
+              "void", "volatile"}
 
 
 @dataclass(frozen=True)
@@ -43,19 +47,24 @@ class Mutant:
 
 
 def off_by_one(text):
-    """The literal one above and one below, or nothing for literals we leave alone."""
-    m = re.fullmatch(r"(0[xX])([0-9a-fA-F]+)([uUlL]*)", text)
+    """The literal one above and one below, in its own base and form, or nothing for
+    literals we leave alone. Nothing below zero for hex, octal and unsigned ones."""
+    m = re.fullmatch(r"(0[xX])([0-9a-fA-F']+)([uUlL]*)", text)
     if m:
-        value = int(m.group(2), 16)
+        value = int(m.group(2).replace("'", ""), 16)
         return [f"{m.group(1)}{v:X}{m.group(3)}" for v in (value + 1, value - 1) if v >= 0]
-    m = re.fullmatch(r"(\d+)([uUlL]*)", text)
+    m = re.fullmatch(r"0([0-7']+)([uUlL]*)", text)
     if m:
-        value = int(m.group(1))
-        return [f"{v}{m.group(2)}" for v in (value + 1, value - 1) if v >= 0 or not m.group(2)]
-    m = re.fullmatch(r"(\d+)(\.\d*)([fFlL]?)", text)
+        value = int(m.group(1).replace("'", ""), 8)
+        return [f"0{v:o}{m.group(2)}" if v else f"0{m.group(2)}" for v in (value + 1, value - 1) if v >= 0]
+    m = re.fullmatch(r"(\d[\d']*)([uUlL]*)", text)
     if m:
-        value = int(m.group(1))
-        return [f"{v}{m.group(2)}{m.group(3)}" for v in (value + 1, value - 1)]
+        value = int(m.group(1).replace("'", ""))
+        return [f"{v}{m.group(2)}" for v in (value + 1, value - 1) if v >= 0 or "u" not in m.group(2).lower()]
+    m = re.fullmatch(r"(\d+)\.(\d*)([fFlL]?)", text)
+    if m:
+        value, places = Decimal(m.group(1) + "." + (m.group(2) or "0")), len(m.group(2))
+        return [f"{v:.{places}f}" + ("." if not places else "") + m.group(3) for v in (value + 1, value - 1)]
     return []
 
 
@@ -75,19 +84,33 @@ class FileMutants:
 
     def _loop_bodies(self):
         """For each token, whether it lies in the body of a for, while or do loop."""
-        t, inside, stack, header_end, loop_line = self.tokens, [], [], -1, -1
+        t, inside = self.tokens, [False] * len(self.tokens)
         for i, tok in enumerate(t):
             if tok.text in ("for", "while") and i + 1 < len(t) and t[i + 1].text == "(":
-                header_end = self._match(i + 1) or i
-                loop_line = tok.line
+                start = (self._match(i + 1) or i) + 1
             elif tok.text == "do":
-                header_end, loop_line = i, tok.line
-            if tok.text == "{":
-                stack.append(i == header_end + 1)
-            elif tok.text == "}" and stack:
-                stack.pop()
-            inside.append(any(stack) or (tok.line == loop_line and i > header_end))
+                start = i + 1
+            else:
+                continue
+            for j in range(start, self._statement_end(start) + 1):
+                inside[j] = True
         return inside
+
+    def _statement_end(self, start):
+        """The last token of the statement that begins at start: a block, or what runs
+        to its ; or to the end of a block it opens (a loop body without braces)."""
+        t, depth = self.tokens, 0
+        if start < len(t) and t[start].text == "{":
+            return self._match(start) or len(t) - 1
+        for j in range(start, len(t)):
+            x = t[j].text
+            depth += x in ("(", "[", "{")
+            depth -= x in (")", "]", "}")
+            if depth < 0:
+                return j - 1
+            if depth == 0 and x in (";", "}"):
+                return j
+        return len(t) - 1
 
     def _template_at(self, i):
         t = self.tokens
@@ -143,15 +166,17 @@ class FileMutants:
             if tok.kind == "punct" and not after_operator:
                 if tok.text in RELATIONAL and i not in self.templates and i not in self.closers:
                     self._add(tok, RELATIONAL[tok.text], "relational")
-                elif tok.text in LOGICAL:
+                elif tok.text in LOGICAL and not self._reference(i):
                     self._add(tok, LOGICAL[tok.text], "logical")
                 elif tok.text in SIGN:
                     self._sign(i)
                 elif tok.text == "?":
                     self._ternary(i)
             elif tok.kind == "number" and not self._pure_specifier(i):
+                glued = tok.col > 0 and self.lines[tok.line - 1][tok.col - 1] in "+-"
                 for text in off_by_one(tok.text):
-                    self._add(tok, text, "constant")
+                    # y-(-1), not y--1
+                    self._add(tok, f"({text})" if glued and text.startswith("-") else text, "constant")
             elif tok.kind == "ident":
                 if tok.text in JUMPS and i + 1 < len(t) and t[i + 1].text == ";":
                     for text in JUMPS[tok.text]:
@@ -160,7 +185,9 @@ class FileMutants:
                 elif tok.text in ("if", "while") and i + 1 < len(t) and t[i + 1].text == "(":
                     close = self._match(i + 1)
                     if close is not None:
-                        self._negate(i + 2, close - 1)
+                        # if (init; condition): only the condition
+                        semis = self._semicolons(i + 1, close)
+                        self._negate(semis[-1] + 1 if semis else i + 2, close - 1)
                 elif tok.text == "for" and i + 1 < len(t) and t[i + 1].text == "(":
                     self._for_condition(i + 1)
         self._deletions()
@@ -178,22 +205,32 @@ class FileMutants:
             return
         self._add(tok, SIGN[tok.text], "sign")
 
+    def _reference(self, i):
+        """Whether the && at i declares a forwarding or rvalue reference: auto&&, int&&, T<...>&&."""
+        before = self.tokens[i - 1] if i else None
+        return before is not None and (before.text in TYPE_WORDS or i - 1 in self.closers)
+
     def _pure_specifier(self, i):
         t = self.tokens
         return (t[i].text == "0" and i >= 2 and t[i - 1].text == "=" and t[i - 2].text in (")", "const", "override")
                 and i + 1 < len(t) and t[i + 1].text == ";")
 
+    def _semicolons(self, open_index, close):
+        """The ; between the brackets at open_index and close, outside inner brackets."""
+        semis, depth = [], 0
+        for j in range(open_index + 1, close):
+            x = self.tokens[j].text
+            depth += x in ("(", "[", "{")
+            depth -= x in (")", "]", "}")
+            if x == ";" and depth == 0:
+                semis.append(j)
+        return semis
+
     def _for_condition(self, open_index):
         close = self._match(open_index)
         if close is None:
             return
-        semis, depth = [], 0
-        for j in range(open_index + 1, close):
-            x = self.tokens[j].text
-            depth += x in "([{" and len(x) == 1
-            depth -= x in ")]}" and len(x) == 1
-            if x == ";" and depth == 0:
-                semis.append(j)
+        semis = self._semicolons(open_index, close)
         if len(semis) == 2 and semis[1] - semis[0] > 1:
             self._negate(semis[0] + 1, semis[1] - 1)
 

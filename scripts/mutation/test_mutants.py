@@ -1,0 +1,237 @@
+"""Tests of the mutation check's mutant generator: small C++ snippets and every
+mutant each must give. What a case does not list it must not give, so text in
+strings, character literals, comments, preprocessor lines, template argument
+lists and code only a Windows build compiles stays untouched.
+
+Run from scripts/: python3 -B -m unittest mutation.test_mutants"""
+import unittest
+
+from .mutants import mutants_of
+
+
+def shown(source):
+    """Each mutant as the line it leaves, stripped; a deleted statement as
+    "deleted: " and the statement."""
+    lines = source.split("\n")
+    out = []
+    for m in mutants_of("snippet.cpp", source):
+        line = lines[m.line - 1]
+        mutated = m.mutated(line).strip()
+        out.append(mutated if mutated else "deleted: " + line.strip())
+    return out
+
+
+# (what the case is about, the snippet, every mutant it must give)
+CASES = [
+    ("relational and logical operators, the condition negated, the body emptied",
+     """void F() {
+    if (a < b && c >= d) Go();
+}""",
+     ["if (!(a < b && c >= d)) Go();", "if (a <= b && c >= d) Go();", "if (a < b || c >= d) Go();",
+      "if (a < b && c > d) Go();", "if (a < b && c >= d) {}"]),
+    ("== and != turn round; an assignment is deleted",
+     """void F() {
+    same = x == y || x != z;
+}""",
+     ["same = x != y || x != z;", "same = x == y && x != z;", "same = x == y || x == z;",
+      "deleted: same = x == y || x != z;"]),
+    ("integer constants one above and one below; no unsigned or hex below zero",
+     """void F() {
+    Set(9, 0x1F, 0u, 0x0, 7L);
+}""",
+     ["Set(10, 0x1F, 0u, 0x0, 7L);", "Set(8, 0x1F, 0u, 0x0, 7L);", "Set(9, 0x20, 0u, 0x0, 7L);",
+      "Set(9, 0x1E, 0u, 0x0, 7L);", "Set(9, 0x1F, 1u, 0x0, 7L);", "Set(9, 0x1F, 0u, 0x1, 7L);",
+      "Set(9, 0x1F, 0u, 0x0, 8L);", "Set(9, 0x1F, 0u, 0x0, 6L);", "deleted: Set(9, 0x1F, 0u, 0x0, 7L);"]),
+    ("floating constants one above and one below, their form and suffix kept",
+     """void F() {
+    const double d = 2.5 * 0.25f + 1.;
+}""",
+     ["const double d = 3.5 * 0.25f + 1.;", "const double d = 1.5 * 0.25f + 1.;",
+      "const double d = 2.5 * 1.25f + 1.;", "const double d = 2.5 * -0.75f + 1.;",
+      "const double d = 2.5 * 0.25f + 2.;", "const double d = 2.5 * 0.25f + 0.;",
+      "const double d = 2.5 * 0.25f - 1.;"]),
+    ("octal and digit-separated constants count in their own base",
+     """void F() {
+    mode = 010 + 1'000;
+}""",
+     ["mode = 011 + 1'000;", "mode = 07 + 1'000;", "mode = 010 + 1001;", "mode = 010 + 999;",
+      "mode = 010 - 1'000;", "deleted: mode = 010 + 1'000;"]),
+    ("a constant turned negative right after a sign is bracketed",
+     """void F() {
+    x = y-0.5;
+}""",
+     ["x = y-1.5;", "x = y-(-0.5);", "x = y+0.5;", "deleted: x = y-0.5;"]),
+    ("signs: binary flipped, unary minus dropped, unary plus, -> and operator- left alone",
+     """struct V {
+    V operator-(const V& v) const;
+    int F() {
+        x = -y + z - 1;
+        i += 2;
+        ++j;
+        w = a->b + (+c);
+        return -1;
+    }
+};""",
+     ["x = y + z - 1;", "x = -y - z - 1;", "x = -y + z + 1;", "x = -y + z - 2;", "x = -y + z - 0;",
+      "deleted: x = -y + z - 1;", "i -= 2;", "i += 3;", "i += 1;", "deleted: i += 2;", "--j;", "deleted: ++j;",
+      "w = a->b - (+c);", "deleted: w = a->b + (+c);", "return 1;", "return -2;", "return -0;"]),
+    ("return, continue and break swapped; continue and break only inside a loop",
+     """void F(int n) {
+    for (int i = 0; i < n; ++i) {
+        if (Skip(i)) continue;
+        if (Done(i)) break;
+    }
+    return;
+}""",
+     ["for (int i = 0; !(i < n); ++i) {", "for (int i = 1; i < n; ++i) {", "for (int i = -1; i < n; ++i) {",
+      "for (int i = 0; i <= n; ++i) {", "for (int i = 0; i < n; --i) {",
+      "if (!(Skip(i))) continue;", "if (Skip(i)) break;", "if (Skip(i)) return;",
+      "if (!(Done(i))) break;", "if (Done(i)) continue;", "if (Done(i)) return;"]),
+    ("of an if with an init statement only the condition is negated",
+     """void F() {
+    if (const int n = Count(); n > 0) Use(n);
+}""",
+     ["if (const int n = Count(); !(n > 0)) Use(n);", "if (const int n = Count(); n >= 0) Use(n);",
+      "if (const int n = Count(); n > 1) Use(n);", "if (const int n = Count(); n > -1) Use(n);",
+      "if (const int n = Count(); n > 0) {}"]),
+    ("a loop body on the next line without braces is inside the loop too",
+     """void F(int n) {
+    while (More())
+        if (Skip()) continue;
+}""",
+     ["while (!(More()))", "if (!(Skip())) continue;", "if (Skip()) break;", "if (Skip()) return;"]),
+    ("a ternary's condition negated from where it starts",
+     """int F() {
+    x = a > b ? a : b;
+    return G(a, b ? 1 : 2);
+}""",
+     ["x = !(a > b) ? a : b;", "x = a >= b ? a : b;", "deleted: x = a > b ? a : b;",
+      "return G(a, !(b) ? 1 : 2);", "return G(a, b ? 2 : 2);", "return G(a, b ? 0 : 2);",
+      "return G(a, b ? 1 : 3);", "return G(a, b ? 1 : 1);"]),
+    ("only calls and assignments that have a line to themselves are deleted; declarations never",
+     """void F() {
+    Move(x);
+    board.cells[i] = Next();
+    Type value = Make();
+    std::vector<int> list = Make();
+    ns::Type& ref = Make();
+    auto v = Make();
+    if (ready) Tick();
+    Draw(); Flip();
+    Paint(a,
+          b);
+    delete p;
+    this->count = 1;
+}""",
+     ["deleted: Move(x);", "deleted: board.cells[i] = Next();", "if (!(ready)) Tick();", "if (ready) {}",
+      "this->count = 2;", "this->count = 0;", "deleted: this->count = 1;"]),
+    ("labels start a statement; = 0, = default and = delete are no statements to delete",
+     """class C {
+public:
+    C(const C&) = delete;
+    ~C() = default;
+    virtual void F() = 0;
+    void G() {
+        switch (k) {
+        default:
+            Reset();
+        }
+    }
+};""",
+     ["deleted: Reset();"]),
+    ("nothing in strings, character literals, comments or raw strings",
+     """void F() {
+    Log("a < b && c - 1 \\" x > 2", '<', '\\'', "// 3");
+    // if (a < b) return 1;
+    /* x + 1
+       y - 2 */ z = 5; /* 4 */
+    s = R"(a < b)" u8"x + 1" L'-';
+    t = R"x(
+  if (a < b) return 1; )"
+)x";
+}""",
+     ["deleted: Log(\"a < b && c - 1 \\\" x > 2\", '<', '\\'', \"// 3\");", "y - 2 */ z = 6; /* 4 */",
+      "y - 2 */ z = 4; /* 4 */", "y - 2 */  /* 4 */", "deleted: s = R\"(a < b)\" u8\"x + 1\" L'-';"]),
+    ("nothing in #include, #define or #if lines, continued lines included",
+     """#include <vector>
+#include "a<b>.h"
+#define LIMIT (1 + 2)
+#define MAX(a, b) \\
+    ((a) < (b) ? (b) : (a))
+#if COUNT > 2 && !defined(X)
+int n = 3;
+#endif""",
+     ["int n = 4;", "int n = 2;"]),
+    ("nothing in template argument lists or operator names; their numbers are constants",
+     """std::array<int, 3> cells;
+std::map<int, std::vector<int>> index;
+template <typename T> bool Less(T a, T b) { return a < b; }
+bool Check() { return static_cast<int>(x) < y && Get<Cell>() > z; }
+bool operator<(const A& o) const { return v < o.v; }
+void Each() { for (auto&& c : cells) Use(c); }""",
+     ["std::array<int, 4> cells;", "std::array<int, 2> cells;",
+      "template <typename T> bool Less(T a, T b) { return a <= b; }",
+      "bool Check() { return static_cast<int>(x) <= y && Get<Cell>() > z; }",
+      "bool Check() { return static_cast<int>(x) < y || Get<Cell>() > z; }",
+      "bool Check() { return static_cast<int>(x) < y && Get<Cell>() >= z; }",
+      "bool operator<(const A& o) const { return v <= o.v; }"]),
+    ("nothing inside static_assert",
+     """static_assert(kSize > 2 && kSize - 1 < 9, "size");""",
+     []),
+    ("only the code a Linux build compiles",
+     """#ifdef _WIN32
+int a = 1;
+#else
+int b = 2;
+#endif
+#if defined(Q_OS_WIN)
+int c = 3;
+#endif
+#ifndef _WIN32
+int d = 4;
+#else
+int e = 5;
+#endif
+#if ZV_FEATURE
+int f = 6;
+#else
+int g = 7;
+#endif
+#ifdef _WIN32
+int h = 8;
+#elif defined(__linux__)
+int i = 9;
+#else
+int j = 10;
+#endif
+#if defined(_WIN32) || defined(__linux__)
+int k = 20;
+#endif""",
+     ["int b = 3;", "int b = 1;", "int d = 5;", "int d = 3;", "int f = 7;", "int f = 5;", "int g = 8;",
+      "int g = 6;", "int i = 10;", "int i = 8;", "int j = 11;", "int j = 9;", "int k = 21;", "int k = 19;"]),
+]
+
+
+class MutantTable(unittest.TestCase):
+    def test_each_snippet_gives_exactly_its_mutants(self):
+        for about, source, expected in CASES:
+            with self.subTest(about):
+                self.assertEqual(sorted(shown(source)), sorted(expected))
+
+    def test_each_mutant_changes_its_one_span_and_describes_it(self):
+        for about, source, _ in CASES:
+            lines = source.split("\n")
+            for m in mutants_of("snippet.cpp", source):
+                with self.subTest(about, line=m.line, change=m.text):
+                    mutated = m.apply(source).split("\n")
+                    self.assertEqual(len(mutated), len(lines))
+                    changed = [n + 1 for n, (a, b) in enumerate(zip(lines, mutated)) if a != b]
+                    self.assertEqual(changed, [m.line])
+                    line = lines[m.line - 1]
+                    self.assertEqual(mutated[m.line - 1], line[:m.start] + m.text + line[m.end:])
+                    self.assertIn(" -> ", m.describe(line))
+                    self.assertTrue(m.describe(line).startswith(m.operator + ": "))
+
+
+if __name__ == "__main__":
+    unittest.main()
