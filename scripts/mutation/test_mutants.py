@@ -7,6 +7,7 @@ Run from scripts/: python3 -B -m unittest mutation.test_mutants"""
 import unittest
 
 from .mutants import mutants_of
+from .workspace import first_error
 
 
 def shown(source):
@@ -231,6 +232,19 @@ class MutantTable(unittest.TestCase):
                     self.assertEqual(mutated[m.line - 1], line[:m.start] + m.text + line[m.end:])
                     self.assertIn(" -> ", m.describe(line))
                     self.assertTrue(m.describe(line).startswith(m.operator + ": "))
+
+
+class NotCompiledReason(unittest.TestCase):
+    def test_the_compilers_first_error_not_the_command_that_has_werror_in_it(self):
+        for output, reason in [
+            ("FAILED: a.o\n/usr/bin/c++ -Wall -Werror -c a.cpp\na.cpp:3:5: error: 'x' was not declared\n"
+             "a.cpp:4:1: error: expected ';'\nninja: build stopped", "a.cpp:3:5: error: 'x' was not declared"),
+            ("b.h:1:10: fatal error: c.h: No such file", "b.h:1:10: fatal error: c.h: No such file"),
+            ("ninja: build stopped: subcommand failed.\n", "ninja: build stopped: subcommand failed."),
+            ("", ""),
+        ]:
+            with self.subTest(reason):
+                self.assertEqual(first_error(output), reason)
 
 
 if __name__ == "__main__":

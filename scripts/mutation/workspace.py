@@ -16,7 +16,7 @@ CAUGHT, HANG, SURVIVED, SAME_CODE, NOT_COMPILED, NOT_RUN = (
 def first_error(output):
     """The compiler's first error line, to say why a mutant was not compiled."""
     lines = output.splitlines()
-    return next((line.strip() for line in lines if "error" in line), lines[-1] if lines else "")
+    return next((line.strip() for line in lines if "error:" in line), lines[-1] if lines else "")
 
 
 class Workspace:
