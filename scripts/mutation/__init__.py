@@ -1,1 +1,1 @@
-"""The parts of scripts/mutation-check: lexer, mutants, workspace, report."""
+"""The parts of scripts/mutation-check: lexer, mutants, workspace, report, and the tests of the mutants."""

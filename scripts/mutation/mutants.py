@@ -254,7 +254,17 @@ class FileMutants:
         if i == 0:
             return False
         before = self.tokens[i - 1]
-        return before.text in (";", "{", "}") or (before.text == ":" and i >= 2 and self.tokens[i - 2].text in ("public", "private", "protected", "default"))
+        return before.text in (";", "{", "}") or (before.text == ":" and self._label_end(i - 1))
+
+    def _label_end(self, colon):
+        """Whether the : at colon ends a label: public:, default:, case ...:."""
+        t = self.tokens
+        if colon >= 1 and t[colon - 1].text in ("public", "private", "protected", "default"):
+            return True
+        j = colon - 1
+        while j >= 0 and t[j].text not in (";", "{", "}", "?", "case"):
+            j -= 1
+        return j >= 0 and t[j].text == "case"
 
     def _is_call_or_assignment(self, first, last):
         """Tokens first..last (the ; included) form an expression statement that calls or assigns."""

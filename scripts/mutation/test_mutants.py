@@ -126,7 +126,7 @@ CASES = [
 }""",
      ["deleted: Move(x);", "deleted: board.cells[i] = Next();", "if (!(ready)) Tick();", "if (ready) {}",
       "this->count = 2;", "this->count = 0;", "deleted: this->count = 1;"]),
-    ("labels start a statement; = 0, = default and = delete are no statements to delete",
+    ("labels start a statement, unless it shares their line; = 0, = default and = delete are no statements to delete",
      """class C {
 public:
     C(const C&) = delete;
@@ -134,12 +134,16 @@ public:
     virtual void F() = 0;
     void G() {
         switch (k) {
+        case Kind::Wall:
+            Stop();
+            break;
+        case 2: Skip();
         default:
             Reset();
         }
     }
 };""",
-     ["deleted: Reset();"]),
+     ["deleted: Stop();", "return;", "case 3: Skip();", "case 1: Skip();", "deleted: Reset();"]),
     ("nothing in strings, character literals, comments or raw strings",
      """void F() {
     Log("a < b && c - 1 \\" x > 2", '<', '\\'', "// 3");
