@@ -1,10 +1,15 @@
-"""Tests of the mutation check's mutant generator: small C++ snippets and every
-mutant each must give. What a case does not list it must not give, so text in
-strings, character literals, comments, preprocessor lines, template argument
-lists and code only a Windows build compiles stays untouched.
+"""Tests of the mutation check. Mostly of its mutant generator: small C++
+snippets and every mutant each must give. What a case does not list it must not
+give, so text in strings, character literals, comments, preprocessor lines,
+template argument lists and code only a Windows build compiles stays untouched.
+Then how the work is shared out, and what a mutant that did not compile reports.
 
 Run from scripts/: python3 -B -m unittest mutation.test_mutants"""
+import importlib.machinery
+import importlib.util
+import random
 import unittest
+from pathlib import Path
 
 from .mutants import mutants_of
 from .workspace import first_error
@@ -249,6 +254,41 @@ class NotCompiledReason(unittest.TestCase):
         ]:
             with self.subTest(reason):
                 self.assertEqual(first_error(output), reason)
+
+
+def the_check():
+    """scripts/mutation-check as a module (its name has no .py)."""
+    path = Path(__file__).parent.parent / "mutation-check"
+    loader = importlib.machinery.SourceFileLoader("mutation_check", str(path))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
+
+
+class SharingTheWork(unittest.TestCase):
+    def setUp(self):
+        self.check = the_check()
+        self.trials = [self.check.Trial(name, n, f"change {n}", "", {name: ""})
+                       for name, count in (("a.cpp", 40), ("b.cpp", 30), ("c.h", 10)) for n in range(count)]
+
+    def test_every_trial_once_each_piece_one_file_the_costliest_first(self):
+        pieces = self.check.chunks(self.trials, 2)
+        self.assertEqual(sorted(id(t) for p in pieces for t in p), sorted(id(t) for t in self.trials))
+        self.assertTrue(all(len({t.file for t in p}) == 1 for p in pieces))
+        # A header's mutant rebuilds every test: its pieces are an eighth as long.
+        self.assertEqual({len(p) for p in pieces if p[0].file == "c.h"}, {1})
+        costs = [len(p) * (8 if p[0].file == "c.h" else 1) for p in pieces]
+        self.assertEqual(costs, sorted(costs, reverse=True))
+
+    def test_before_a_deadline_a_seeded_random_order(self):
+        first = self.check.chunks(self.trials, 2, random.Random(7))
+        again = self.check.chunks(self.trials, 2, random.Random(7))
+        self.assertEqual([[id(t) for t in p] for p in first], [[id(t) for t in p] for p in again])
+        self.assertEqual(sorted(id(t) for p in first for t in p), sorted(id(t) for t in self.trials))
+        self.assertTrue(all(len({t.file for t in p}) == 1 for p in first))
+        # The first pieces are not all of one file, and a piece is no run of neighbouring lines.
+        self.assertGreater(len({p[0].file for p in first[:6]}), 1)
+        self.assertTrue(any([t.line for t in p] != list(range(p[0].line, p[0].line + len(p))) for p in first))
 
 
 if __name__ == "__main__":
