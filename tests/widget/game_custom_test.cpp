@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // StartLives, BonusLifePoints, TickInterval, InitialLevel.
 QList<int> Settings(const SnakeEngine& e) {
     return {e.StartLives, e.BonusLifePoints, e.TickInterval, e.InitialLevel};
@@ -194,25 +193,17 @@ class GameCustomTest : public QObject {
         control<QPushButton>("Command1")->click();
         QVERIFY(closedAndDeleted());
         QCOMPARE(Settings(engine), (QList<int>{8, 40000, 71, 4}));
-    }
-
-    void speedPositionsRoundTrip_data() {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("interval");
-        for (int position = 1; position <= 10; ++position) {
-            QTest::addRow("position %d", position) << position << (10 - position) * 10 + 1;
-        }
-    }
-    void speedPositionsRoundTrip() {
-        QFETCH(int, position);
-        QFETCH(int, interval);
-        control<QSlider>("Slider2")->setValue(position);
-        control<QPushButton>("Command1")->click();
-        QVERIFY(closedAndDeleted());
-        QCOMPARE(int{engine.TickInterval}, interval);
+        // Reopened, every control and display shows what OK stored (the speed's
+        // ten positions both ways are the unit tests' table).
         reopen();
-        QCOMPARE(control<QSlider>("Slider2")->value(), position);
-        QCOMPARE(control<QLabel>("SpeedLabel")->text(), QString::number(position));
+        QCOMPARE(control<QSlider>("Slider1")->value(), 8);
+        QCOMPARE(control<QLabel>("LiveLabel")->text(), QString("8"));
+        QCOMPARE(control<UpDown>("UpDown1")->value(), 40000);
+        QCOMPARE(control<QLineEdit>("PointLiveLabel")->text(), QString("40000"));
+        QCOMPARE(control<QSlider>("Slider2")->value(), 3);
+        QCOMPARE(control<QLabel>("SpeedLabel")->text(), QString("3"));
+        QCOMPARE(control<QSlider>("Slider3")->value(), 4);
+        QCOMPARE(control<QLabel>("LevelLabel")->text(), QString("4"));
     }
 
     void cancelAndCloseBoxWriteNothing_data() {

@@ -17,9 +17,11 @@ namespace {
 const char* const ListNames[] = {"P1_Up", "P1_Down", "P1_Left", "P1_Right",
                                  "P2_Up", "P2_Down", "P2_Left", "P2_Right"};
 
-QList<int> Codes(const SteeringKeys& k) {
-    return {k.Key1_Up, k.Key1_Down, k.Key1_Left, k.Key1_Right,
-            k.Key2_Up, k.Key2_Down, k.Key2_Left, k.Key2_Right};
+// The keys in function order, the order of ListNames.
+QList<int> Codes(const SteeringKeys& keys) {
+    QList<int> codes;
+    for (const SteeringFunction& f : kSteeringFunctions) codes.append(keys.*f.key);
+    return codes;
 }
 
 // What the conflict message showed, read while it was open.
