@@ -6,11 +6,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
 
+#include "dialog_test.h"
 #include "fake_window.h"
 #include "ui/dialogs/up_down.h"
 
@@ -24,8 +24,11 @@ const QList<int> Defaults{5, 3000, 1, 1};
 
 }  // namespace
 
-class GameCustomTest : public QObject {
+class GameCustomTest : public DialogTest<Game_Custom> {
     Q_OBJECT
+
+  public:
+    GameCustomTest() : DialogTest([this] { return new Game_Custom(engine); }) {}
 
   private slots:
     void init() {
@@ -242,25 +245,8 @@ class GameCustomTest : public QObject {
     }
 
   private:
-    template <typename T>
-    T* control(const QString& name) {
-        T* found = dialog->findChild<T*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void reopen() {
-        delete dialog.data();
-        dialog = new Game_Custom(engine);
-        dialog->show();
-    }
-    bool closedAndDeleted() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return dialog.isNull();
-    }
-
     FakeWindow window;
     SnakeEngine engine{window};
-    QPointer<Game_Custom> dialog;
 };
 
 QTEST_MAIN(GameCustomTest)

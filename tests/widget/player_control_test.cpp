@@ -7,10 +7,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include "dialog_test.h"
 
 namespace {
 
@@ -48,14 +49,16 @@ void AnswerMessageBox(SeenMessage& seen) {
 
 }  // namespace
 
-class PlayerControlTest : public QObject {
+class PlayerControlTest : public DialogTest<Player_Control> {
     Q_OBJECT
+
+  public:
+    PlayerControlTest() : DialogTest([this] { return new Player_Control(keys); }) {}
 
   private slots:
     void init() {
         keys = kDefaultSteeringKeys;
-        dialog = new Player_Control(keys);
-        dialog->show();
+        reopen();
     }
     void cleanup() { delete dialog.data(); }
 
@@ -229,24 +232,7 @@ class PlayerControlTest : public QObject {
     }
 
   private:
-    template <typename T>
-    T* control(const QString& name) {
-        T* found = dialog->findChild<T*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void reopen() {
-        delete dialog.data();
-        dialog = new Player_Control(keys);
-        dialog->show();
-    }
-    bool closedAndDeleted() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return dialog.isNull();
-    }
-
     SteeringKeys keys;
-    QPointer<Player_Control> dialog;
 };
 
 QTEST_MAIN(PlayerControlTest)
