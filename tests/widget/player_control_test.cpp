@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -105,6 +106,26 @@ class PlayerControlTest : public DialogTest<Player_Control> {
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
         }
+    }
+
+    // One style serves every list and keeps each a drop-down list; a dialog opened
+    // after the application's style changed has its lists on the new style.
+    void listsShareOneStyleThatFollowsTheApplication() {
+        QStyle* shared = control<QComboBox>(ListNames[0])->style();
+        for (const char* name : ListNames) QCOMPARE(control<QComboBox>(name)->style(), shared);
+        QCOMPARE(shared->styleHint(QStyle::SH_ComboBox_Popup), 0);
+        reopen();
+        QCOMPARE(control<QComboBox>(ListNames[0])->style(), shared);
+
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(before == "fusion" ? "windows" : "fusion");
+        reopen();
+        auto* changed = qobject_cast<QProxyStyle*>(control<QComboBox>(ListNames[0])->style());
+        QVERIFY(changed && changed != shared);
+        QCOMPARE(changed->baseStyle()->name(), QApplication::style()->name());
+        QCOMPARE(changed->styleHint(QStyle::SH_ComboBox_Popup), 0);
+        for (const char* name : ListNames) QCOMPARE(control<QComboBox>(name)->style(), changed);
+        QApplication::setStyle(before);
     }
 
     void geometry_data() {
