@@ -1,6 +1,6 @@
-// What the settings dialogs' tests share: the dialog under test, opened afresh
-// by reopen(), its controls found by name, and whether it has closed and
-// deleted itself.
+// What the windows' tests share: a window's controls found by name and, for the
+// settings dialogs, the dialog under test, opened afresh by reopen(), and
+// whether it has closed and deleted itself.
 #pragma once
 
 #include <QCoreApplication>
@@ -11,18 +11,23 @@
 #include <functional>
 #include <utility>
 
+// The control of that name in window; a missing one stops the tests, naming it.
+template <typename T>
+T* FindControl(QObject* window, const QString& name) {
+    T* found = window->findChild<T*>(name);
+    if (!found) qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
 template <typename Dialog>
 class DialogTest : public QObject {
   protected:
     // make builds the dialog the way the main window does.
     explicit DialogTest(std::function<Dialog*()> make) : make_(std::move(make)) {}
 
-    // The dialog's control of that name; a missing one stops the tests, naming it.
     template <typename T>
     T* control(const QString& name) {
-        T* found = dialog->template findChild<T*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
+        return FindControl<T>(dialog, name);
     }
     // Deletes the dialog if it is still there and shows a new one.
     void reopen() {
