@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     RunInterleaved(argc, argv, reporter);
 
     const double tick = reporter.MedianNs("BM_GameTick");
-    const double period = TickTimer::kMinimumPeriodMs * 1e6;
+    const double period = kMinimumTickPeriodMs * 1e6;
     if (tick <= 0 || crashes > 0) {
         std::fprintf(stderr, "the tick benchmark did not run cleanly: %d crashes\n", crashes);
         return 1;

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     app.exec();
 
     if (periodsMs.size() < 2) return 1;
-    const double period = TickTimer::kMinimumPeriodMs;
+    const double period = kMinimumTickPeriodMs;
     double sum = 0;
     std::vector<double> deviations;
     for (double p : periodsMs) {

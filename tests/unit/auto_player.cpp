@@ -13,11 +13,13 @@ constexpr Dir kDirs[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};  // up, down, left, 
 
 using Grid = std::array<bool, BoardColumns * BoardRows>;
 
-int Index(int x, int y) { return (y - 1) * BoardColumns + (x - 1); }
+int Index(int x, int y) {
+    return (y - 1) * BoardColumns + (x - 1);
+}
 
 // A breadth-first queue of cells; every cell enters it at most once.
 class CellQueue {
-public:
+  public:
     bool empty() const { return head_ == tail_; }
     void push(int x, int y) { cells_[tail_++] = Index(x, y); }
     std::pair<int, int> pop() {
@@ -25,7 +27,7 @@ public:
         return {i % BoardColumns + 1, i / BoardColumns + 1};
     }
 
-private:
+  private:
     std::array<int, BoardColumns * BoardRows> cells_;  // left unset: only pushed entries are read
     int head_ = 0, tail_ = 0;
 };
@@ -73,7 +75,8 @@ int PathToFood(const Game& game, const Grid& blocked, const Player& who) {
     CellQueue queue;
     for (int d = 0; d < 4; ++d) {
         const int x = who.X + kDirs[d].dx, y = who.Y + kDirs[d].dy;
-        if (!BoardGrid::OnBoard(x, y) || blocked[Index(x, y)] || (kDirs[d].dx == -who.DX && kDirs[d].dy == -who.DY))
+        if (!BoardGrid::OnBoard(x, y) || blocked[Index(x, y)] ||
+            (kDirs[d].dx == -who.DX && kDirs[d].dy == -who.DY))
             continue;
         firstStep[Index(x, y)] = d;
         queue.push(x, y);
@@ -83,7 +86,8 @@ int PathToFood(const Game& game, const Grid& blocked, const Player& who) {
         if (game.engine.Board.At(x, y) == CellFood) return firstStep[Index(x, y)];
         for (const Dir& d : kDirs) {
             const int nx = x + d.dx, ny = y + d.dy;
-            if (!BoardGrid::OnBoard(nx, ny) || blocked[Index(nx, ny)] || firstStep[Index(nx, ny)] != -2) continue;
+            if (!BoardGrid::OnBoard(nx, ny) || blocked[Index(nx, ny)] || firstStep[Index(nx, ny)] != -2)
+                continue;
             firstStep[Index(nx, ny)] = firstStep[Index(x, y)];
             queue.push(nx, ny);
         }
@@ -91,11 +95,12 @@ int PathToFood(const Game& game, const Grid& blocked, const Player& who) {
     return -1;
 }
 
+// Presses player p's key for direction d.
 void Press(Game& game, int p, int d) {
-    const SteeringKeys& k = game.keys;
-    const std::int16_t keys1[] = {k.Key1_Up, k.Key1_Down, k.Key1_Left, k.Key1_Right};
-    const std::int16_t keys2[] = {k.Key2_Up, k.Key2_Down, k.Key2_Left, k.Key2_Right};
-    game.PlayScreen_KeyDown(p == 1 ? keys1[d] : keys2[d]);
+    for (const SteeringFunction& f : kSteeringFunctions) {
+        if (f.player == p && f.dx == kDirs[d].dx && f.dy == kDirs[d].dy)
+            game.PlayScreen_KeyDown(game.keys.*f.key);
+    }
 }
 
 }  // namespace

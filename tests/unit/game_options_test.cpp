@@ -2,12 +2,11 @@
 // presets kept inside the controls' ranges, and what OK stores.
 #include "ui/dialogs/game_options.h"
 
-#include "fake_window.h"
-
 #include <gtest/gtest.h>
 
-namespace {
+#include "fake_window.h"
 
+namespace {
 
 class GameOptionsTest : public ::testing::Test {
   protected:
@@ -21,14 +20,6 @@ class GameOptionsTest : public ::testing::Test {
     FakeWindow window;
     SnakeEngine engine{window};
 };
-
-TEST(SpeedMapping, TenPositionsBothWays) {
-    const int intervals[] = {91, 81, 71, 61, 51, 41, 31, 21, 11, 1};
-    for (int position = 1; position <= 10; ++position) {
-        EXPECT_EQ(SpeedInterval(position), intervals[position - 1]) << "position " << position;
-        EXPECT_EQ(SpeedPosition(intervals[position - 1]), position) << "position " << position;
-    }
-}
 
 TEST(SpeedMapping, IntervalsBetweenStepsRoundDownToASlowerPosition) {
     struct Case {
@@ -46,13 +37,6 @@ TEST(SpeedMapping, AnyIntervalGivesAPositionOnTheSlider) {
     };
     const Case cases[] = {{0, 10}, {-32768, 10}, {101, 1}, {1000, 1}, {32767, 1}};
     for (const Case& c : cases) EXPECT_EQ(SpeedPosition(c.interval), c.position) << "interval " << c.interval;
-}
-
-TEST(ValueDisplay, PlainDecimalText) {
-    EXPECT_EQ(ValueText(5), "5");
-    EXPECT_EQ(ValueText(10), "10");
-    EXPECT_EQ(ValueText(3000), "3000");
-    EXPECT_EQ(ValueText(500000), "500000");
 }
 
 TEST_F(GameOptionsTest, PresetOfTheStartUpDefaults) {
@@ -116,10 +100,15 @@ TEST_F(GameOptionsTest, OutOfRangeValuesAreStoredAtTheNearerEnd) {
     EXPECT_EQ(engine.InitialLevel, 10);
 }
 
+// The speed's ten positions both ways: each stores its interval, and reopening shows
+// it, as it shows every control, as OK stored it.
 TEST_F(GameOptionsTest, ReopeningShowsWhatOkStored) {
+    const int intervals[] = {91, 81, 71, 61, 51, 41, 31, 21, 11, 1};
     for (int position = 1; position <= 10; ++position) {
+        SCOPED_TRACE("position " + std::to_string(position));
         const GameOptionValues chosen{position, position * 1000, position, 11 - position};
         StoreGameOptions(chosen, engine);
+        EXPECT_EQ(engine.TickInterval, intervals[position - 1]);
         const GameOptionValues reopened = PresetGameOptions(engine);
         EXPECT_EQ(reopened.Slider1, chosen.Slider1);
         EXPECT_EQ(reopened.UpDown1, chosen.UpDown1);

@@ -10,7 +10,7 @@
 namespace {
 
 class GameTickTest : public ::testing::Test {
-protected:
+  protected:
     GameTickTest() { game.Load(8000, 6000); }
 
     // Starts a running game on level 1 (snakes at (30, 30) left and (50, 30) right).
@@ -107,15 +107,16 @@ TEST_F(GameTickTest, TheNinthItemEndsTheLevelOnTheTickAfterIt) {
     const int score = 20 * (1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9);
     EXPECT_EQ(engine.player(1).Score, score);
     EXPECT_EQ(engine.player(1).TargetLength, 2 + (4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12));
-    const int headBefore = engine.player(1).X;
     const int rndBefore = environment.rndCalls;
     game.Timer1_Timer(environment);
     EXPECT_EQ(window.panels[3], std::to_string(score));  // written before the level ends
-    EXPECT_EQ(environment.rndCalls, rndBefore);           // no food drawn
+    EXPECT_EQ(environment.rndCalls, rndBefore);          // no food drawn
     EXPECT_EQ(engine.player(1).Score, score + 100);
     EXPECT_EQ(engine.CurrentLevel, 2);
     EXPECT_EQ(engine.FoodCount, 0);
-    EXPECT_NE(engine.player(1).X, headBefore - 1);
+    // On level 2's start cell, (30, 40) heading left: no snake stepped in this tick.
+    EXPECT_EQ(engine.player(1).X, 30);
+    EXPECT_EQ(engine.player(1).Y, 40);
     EXPECT_EQ(StateOf(window), GameState::LevelMessage);
     EXPECT_EQ(window.pauseCaption, "Level 2");
 }

@@ -8,7 +8,7 @@ namespace {
 
 std::array<int, FunctionCount> Codes(const SteeringKeys& keys) {
     std::array<int, FunctionCount> codes{};
-    for (int f = 0; f < FunctionCount; ++f) codes[f] = keys.*FunctionKeys[f];
+    for (int f = 0; f < FunctionCount; ++f) codes[f] = keys.*kSteeringFunctions[f].key;
     return codes;
 }
 
@@ -35,7 +35,12 @@ TEST_F(KeyBindingTest, EachCodeSelectsItsEntryOrNone) {
     struct Case {
         std::int16_t code;
         int position;
-    } cases[] = {{8, 0}, {123, 94}, {0, NoSelection}, {1, NoSelection}, {255, NoSelection}, {-1, NoSelection},
+    } cases[] = {{8, 0},
+                 {123, 94},
+                 {0, NoSelection},
+                 {1, NoSelection},
+                 {255, NoSelection},
+                 {-1, NoSelection},
                  {32767, NoSelection}};
     for (const Case& c : cases) {
         keys.Key2_Right = c.code;
@@ -46,16 +51,13 @@ TEST_F(KeyBindingTest, EachCodeSelectsItsEntryOrNone) {
 TEST_F(KeyBindingTest, EveryPairOfFunctionsIsTested) {
     const KeyPositions distinct{10, 11, 12, 13, 71, 72, 49, 52};
     EXPECT_FALSE(HasConflict(distinct));
-    int pairs = 0;
     for (int i = 1; i < FunctionCount; ++i) {
         for (int j = 0; j < i; ++j) {
             KeyPositions choice = distinct;
             choice[i] = choice[j];
             EXPECT_TRUE(HasConflict(choice)) << "functions " << j + 1 << " and " << i + 1;
-            ++pairs;
         }
     }
-    EXPECT_EQ(pairs, 28);
 }
 
 TEST_F(KeyBindingTest, ConflictWritesNothing) {

@@ -15,8 +15,7 @@ class KeyTableTest : public ::testing::Test {
 };
 
 TEST_F(KeyTableTest, EveryEntryHasACodeAndAName) {
-    ASSERT_EQ(table.KeyCodes.size(), 95u);
-    ASSERT_EQ(table.KeyNames.size(), 95u);
+    EXPECT_EQ(KeyCount, 95);
     for (int n = 0; n < KeyCount; ++n) {
         EXPECT_GT(table.KeyCodes[n], 0) << "position " << n;
         EXPECT_FALSE(table.KeyNames[n].empty()) << "position " << n;

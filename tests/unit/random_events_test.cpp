@@ -28,7 +28,7 @@ double Budget() {
 }
 
 class Driver {
-public:
+  public:
     explicit Driver(std::uint64_t seed) : random_(seed), environment_(double(seed % 100000)) {
         game_.Load(8000, 6000);
     }
@@ -53,7 +53,7 @@ public:
     long ticks = 0;
     int highestLevel = 0;
 
-private:
+  private:
     std::string Tick() {
         // The timer fires only while it runs; a stopped timer makes this a quiet moment.
         if (window_.timerInterval == 0) return "tick while stopped";
@@ -73,10 +73,8 @@ private:
     }
     int AnyCode() { return std::uniform_int_distribution<int>(0, 65535)(random_); }
     int SteeringCode() {
-        const std::int16_t keys[] = {game_.keys.Key1_Up,   game_.keys.Key1_Down, game_.keys.Key1_Left,
-                                     game_.keys.Key1_Right, game_.keys.Key2_Up,   game_.keys.Key2_Down,
-                                     game_.keys.Key2_Left,  game_.keys.Key2_Right};
-        return keys[std::uniform_int_distribution<int>(0, 7)(random_)];
+        const int f = std::uniform_int_distribution<int>(0, int(kSteeringFunctions.size()) - 1)(random_);
+        return game_.keys.*kSteeringFunctions[std::size_t(f)].key;
     }
     std::string KeysOk() {
         KeyPositions choice;
@@ -84,7 +82,8 @@ private:
         // Mostly the current bindings with one or two changed, sometimes anything at all.
         choice = Preselect(table_, game_.keys);
         const int changes = std::uniform_int_distribution<int>(1, 8)(random_);
-        for (int i = 0; i < changes; ++i) choice[std::size_t(std::uniform_int_distribution<int>(0, 7)(random_))] = position(random_);
+        for (int i = 0; i < changes; ++i)
+            choice[std::size_t(std::uniform_int_distribution<int>(0, 7)(random_))] = position(random_);
         ApplyKeyChoice(table_, choice, game_.keys);
         return "key dialog OK";
     }
@@ -118,7 +117,8 @@ TEST(RandomEvents, AMillionEventsKeepEveryInvariant) {
         ASSERT_EQ(failure, "") << "seed " << seed << ", event " << events << " (" << what << ")";
         if ((events & 4095) == 0 && std::chrono::steady_clock::now() > deadline) break;
     }
-    std::cout << events << " events, " << driver.ticks << " ticks, up to level " << driver.highestLevel << "\n";
+    std::cout << events << " events, " << driver.ticks << " ticks, up to level " << driver.highestLevel
+              << "\n";
     EXPECT_GT(driver.ticks, 0);
 }
 

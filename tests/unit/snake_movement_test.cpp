@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "fake_window.h"
-#include "ui/main/game.h"
 
 namespace {
 
 class SnakeMovementTest : public ::testing::Test {
-protected:
+  protected:
     SnakeMovementTest() {
-        game.Load(8000, 6000);
+        engine.CellWidth = 100;
+        engine.CellHeight = 100;
         snake.Length = 1;
         snake.TargetLength = 2;
     }
@@ -20,8 +20,7 @@ protected:
         return n;
     }
     FakeWindow window;
-    Game game{window};
-    SnakeEngine& engine = game.engine;
+    SnakeEngine engine{window};
     Player& snake = engine.player(1);
 };
 

@@ -1,6 +1,6 @@
 // The System Information lookup over a fake registry: GetKeyValue turns every
 // kind and size of stored value into the right text (or leaves it alone), and
-// StartSysInfo starts the program found by either registry route or ends in the
+// StartSysInfoWith starts the program found by either registry route or ends in the
 // one message, whatever fails.
 #include <gtest/gtest.h>
 
@@ -265,7 +265,7 @@ TEST(StartSysInfo, StartsFromEitherRouteOrShowsTheMessage) {
         }
         FakeMessages messages;
 
-        StartSysInfo(registry, files, starter, messages);
+        StartSysInfoWith(registry, files, starter, messages);
 
         EXPECT_EQ(starter.started, c.started);
         EXPECT_EQ(files.asked, c.filesAsked);
@@ -284,7 +284,7 @@ TEST(StartSysInfo, KeyOfStepOneWithoutItsValueFallsBackToStepTwo) {
     FakeStarter starter;
     starter.startable.insert(kFolderProgram);
     FakeMessages messages;
-    StartSysInfo(registry, files, starter, messages);
+    StartSysInfoWith(registry, files, starter, messages);
     EXPECT_EQ(starter.started, Paths{kFolderProgram});
     EXPECT_TRUE(messages.shown.empty());
 }

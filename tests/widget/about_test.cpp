@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "dialog_test.h"
 #include "ui/about/frm_about.h"
 
 class AboutTest : public QObject {
@@ -26,9 +27,7 @@ class AboutTest : public QObject {
 
     template <typename T = QWidget>
     T* Control(const char* name) {
-        T* control = about_->findChild<T*>(name);
-        if (!control) qFatal("no control %s", name);
-        return control;
+        return FindControl<T>(about_, name);
     }
 
   private slots:

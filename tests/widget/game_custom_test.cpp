@@ -6,16 +6,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
 
+#include "dialog_test.h"
 #include "fake_window.h"
 #include "ui/dialogs/up_down.h"
 
 namespace {
-
 
 // StartLives, BonusLifePoints, TickInterval, InitialLevel.
 QList<int> Settings(const SnakeEngine& e) {
@@ -25,8 +24,11 @@ const QList<int> Defaults{5, 3000, 1, 1};
 
 }  // namespace
 
-class GameCustomTest : public QObject {
+class GameCustomTest : public DialogTest<Game_Custom> {
     Q_OBJECT
+
+  public:
+    GameCustomTest() : DialogTest([this] { return new Game_Custom(engine); }) {}
 
   private slots:
     void init() {
@@ -194,25 +196,17 @@ class GameCustomTest : public QObject {
         control<QPushButton>("Command1")->click();
         QVERIFY(closedAndDeleted());
         QCOMPARE(Settings(engine), (QList<int>{8, 40000, 71, 4}));
-    }
-
-    void speedPositionsRoundTrip_data() {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("interval");
-        for (int position = 1; position <= 10; ++position) {
-            QTest::addRow("position %d", position) << position << (10 - position) * 10 + 1;
-        }
-    }
-    void speedPositionsRoundTrip() {
-        QFETCH(int, position);
-        QFETCH(int, interval);
-        control<QSlider>("Slider2")->setValue(position);
-        control<QPushButton>("Command1")->click();
-        QVERIFY(closedAndDeleted());
-        QCOMPARE(int{engine.TickInterval}, interval);
+        // Reopened, every control and display shows what OK stored (the speed's
+        // ten positions both ways are the unit tests' table).
         reopen();
-        QCOMPARE(control<QSlider>("Slider2")->value(), position);
-        QCOMPARE(control<QLabel>("SpeedLabel")->text(), QString::number(position));
+        QCOMPARE(control<QSlider>("Slider1")->value(), 8);
+        QCOMPARE(control<QLabel>("LiveLabel")->text(), QString("8"));
+        QCOMPARE(control<UpDown>("UpDown1")->value(), 40000);
+        QCOMPARE(control<QLineEdit>("PointLiveLabel")->text(), QString("40000"));
+        QCOMPARE(control<QSlider>("Slider2")->value(), 3);
+        QCOMPARE(control<QLabel>("SpeedLabel")->text(), QString("3"));
+        QCOMPARE(control<QSlider>("Slider3")->value(), 4);
+        QCOMPARE(control<QLabel>("LevelLabel")->text(), QString("4"));
     }
 
     void cancelAndCloseBoxWriteNothing_data() {
@@ -251,25 +245,8 @@ class GameCustomTest : public QObject {
     }
 
   private:
-    template <typename T>
-    T* control(const QString& name) {
-        T* found = dialog->findChild<T*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void reopen() {
-        delete dialog.data();
-        dialog = new Game_Custom(engine);
-        dialog->show();
-    }
-    bool closedAndDeleted() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return dialog.isNull();
-    }
-
     FakeWindow window;
     SnakeEngine engine{window};
-    QPointer<Game_Custom> dialog;
 };
 
 QTEST_MAIN(GameCustomTest)

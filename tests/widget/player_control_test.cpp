@@ -7,19 +7,23 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include "dialog_test.h"
 
 namespace {
 
 const char* const ListNames[] = {"P1_Up", "P1_Down", "P1_Left", "P1_Right",
                                  "P2_Up", "P2_Down", "P2_Left", "P2_Right"};
 
-QList<int> Codes(const SteeringKeys& k) {
-    return {k.Key1_Up, k.Key1_Down, k.Key1_Left, k.Key1_Right,
-            k.Key2_Up, k.Key2_Down, k.Key2_Left, k.Key2_Right};
+// The keys in function order, the order of ListNames.
+QList<int> Codes(const SteeringKeys& keys) {
+    QList<int> codes;
+    for (const SteeringFunction& f : kSteeringFunctions) codes.append(keys.*f.key);
+    return codes;
 }
 
 // What the conflict message showed, read while it was open.
@@ -46,14 +50,16 @@ void AnswerMessageBox(SeenMessage& seen) {
 
 }  // namespace
 
-class PlayerControlTest : public QObject {
+class PlayerControlTest : public DialogTest<Player_Control> {
     Q_OBJECT
+
+  public:
+    PlayerControlTest() : DialogTest([this] { return new Player_Control(keys); }) {}
 
   private slots:
     void init() {
         keys = kDefaultSteeringKeys;
-        dialog = new Player_Control(keys);
-        dialog->show();
+        reopen();
     }
     void cleanup() { delete dialog.data(); }
 
@@ -100,6 +106,26 @@ class PlayerControlTest : public QObject {
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
         }
+    }
+
+    // One style serves every list and keeps each a drop-down list; a dialog opened
+    // after the application's style changed has its lists on the new style.
+    void listsShareOneStyleThatFollowsTheApplication() {
+        QStyle* shared = control<QComboBox>(ListNames[0])->style();
+        for (const char* name : ListNames) QCOMPARE(control<QComboBox>(name)->style(), shared);
+        QCOMPARE(shared->styleHint(QStyle::SH_ComboBox_Popup), 0);
+        reopen();
+        QCOMPARE(control<QComboBox>(ListNames[0])->style(), shared);
+
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(before == "fusion" ? "windows" : "fusion");
+        reopen();
+        auto* changed = qobject_cast<QProxyStyle*>(control<QComboBox>(ListNames[0])->style());
+        QVERIFY(changed && changed != shared);
+        QCOMPARE(changed->baseStyle()->name(), QApplication::style()->name());
+        QCOMPARE(changed->styleHint(QStyle::SH_ComboBox_Popup), 0);
+        for (const char* name : ListNames) QCOMPARE(control<QComboBox>(name)->style(), changed);
+        QApplication::setStyle(before);
     }
 
     void geometry_data() {
@@ -227,24 +253,7 @@ class PlayerControlTest : public QObject {
     }
 
   private:
-    template <typename T>
-    T* control(const QString& name) {
-        T* found = dialog->findChild<T*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void reopen() {
-        delete dialog.data();
-        dialog = new Player_Control(keys);
-        dialog->show();
-    }
-    bool closedAndDeleted() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return dialog.isNull();
-    }
-
     SteeringKeys keys;
-    QPointer<Player_Control> dialog;
 };
 
 QTEST_MAIN(PlayerControlTest)

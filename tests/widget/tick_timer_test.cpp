@@ -1,22 +1,24 @@
-// Timer1 reports the interval it was given but runs no faster than 64 ticks a
-// second; 0 stops it, and a tick may stop or restart it from inside. Its pacing
-// is tested on a simulated clock in tests/unit/tick_schedule_test.cpp.
+// Timer1 reports the interval it was given and runs at its schedule's period; 0
+// stops it, and a tick may stop or restart it from inside. The periods and the
+// pacing are tested on a simulated clock in tests/unit/tick_schedule_test.cpp.
+#include "ui/main/tick_timer.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "ui/main/tick_timer.h"
-
 class TickTimerTest : public QObject {
     Q_OBJECT
-private slots:
-    void intervalIsKeptWhileThePeriodIsCapped() {
+  private slots:
+    // The interval and the period are the schedule's: one interval below the cap, one above it.
+    void reportsTheIntervalAndItsSchedulesPeriod() {
         TickTimer timer;
         QCOMPARE(timer.interval(), 0);
-        const std::pair<int, double> cases[] = {{1, 15.625}, {11, 15.625}, {15, 15.625}, {16, 16.0}, {91, 91.0}};
-        for (auto [interval, period] : cases) {
+        for (int interval : {1, 91}) {
+            TickSchedule schedule;
+            schedule.setInterval(interval, 0.0);
             timer.setInterval(interval);
             QCOMPARE(timer.interval(), interval);
-            QCOMPARE(timer.period(), period);
+            QCOMPARE(timer.period(), schedule.period());
         }
         timer.setInterval(-5);
         QCOMPARE(timer.interval(), 0);

@@ -2,7 +2,7 @@
 // scripts/wine-tests.sh writes the values and runs one suite per registry state:
 //   registry_wine_test SUITE
 // KeyValues reads the test key's values through advapi32; each Route* suite
-// runs StartSysInfo with the real registry, file test and program start after
+// runs StartSysInfoWith with the real registry, file test and program start after
 // the script has put the two System Information keys in the state its name says.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -146,7 +146,7 @@ class Route : public ::testing::Test {
         DeleteFileA(kToolMarker.c_str());
         DeleteFileA(kDecoyMarker.c_str());
     }
-    void Run() { StartSysInfo(SystemRegistry(), files, starter, messages); }
+    void Run() { StartSysInfoWith(SystemRegistry(), files, starter, messages); }
 
     RecordingFiles files;
     RecordingStarter starter;

@@ -1,5 +1,5 @@
 // frmAbout: builds the About box's controls at their places in twips and hands
-// the System Info button over to StartSysInfo with the real registry, file
+// the System Info button over to StartSysInfoWith with the real registry, file
 // test and program start, and a message box of its own.
 #include "ui/about/frm_about.h"
 
@@ -159,5 +159,5 @@ void frmAbout::PlaceOnScreen() {
 
 void frmAbout::StartSysInfo() {
     BoxMessageShower messages(this);
-    ::StartSysInfo(SystemRegistry(), SystemFileTest(), SystemProgramStarter(), messages);
+    StartSysInfoWith(SystemRegistry(), SystemFileTest(), SystemProgramStarter(), messages);
 }

@@ -1,4 +1,4 @@
-// StartSysInfo: the two registry places that say where the System Information
+// StartSysInfoWith: the two registry places that say where the System Information
 // program lives, tried in order, and the message when neither serves.
 #include "ui/about/start_sys_info.h"
 
@@ -26,7 +26,7 @@ bool FindAndStart(Registry& registry, FileTest& files, ProgramStarter& starter) 
 
 }  // namespace
 
-void StartSysInfo(Registry& registry, FileTest& files, ProgramStarter& starter, MessageShower& messages) {
+void StartSysInfoWith(Registry& registry, FileTest& files, ProgramStarter& starter, MessageShower& messages) {
     if (!FindAndStart(registry, files, starter)) {
         messages.ShowMessage(kAppTitle, kSysInfoUnavailable);
     }

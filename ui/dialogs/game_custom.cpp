@@ -12,14 +12,6 @@
 #include "ui/dialogs/shared_access_keys.h"
 #include "ui/dialogs/up_down.h"
 
-namespace {
-
-QString DisplayText(int value) {
-    return QString::fromStdString(ValueText(value));
-}
-
-}  // namespace
-
 Game_Custom::Game_Custom(SnakeEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
     Form_Load();
 }
@@ -111,19 +103,19 @@ void Game_Custom::AddCaption(const char* name, const char* caption, int top, int
 }
 
 void Game_Custom::Slider1_Change(int value) {
-    LiveLabel->setText(DisplayText(value));
+    LiveLabel->setText(QString::number(value));
 }
 
 void Game_Custom::Slider2_Change(int value) {
-    SpeedLabel->setText(DisplayText(value));
+    SpeedLabel->setText(QString::number(value));
 }
 
 void Game_Custom::Slider3_Change(int value) {
-    LevelLabel->setText(DisplayText(value));
+    LevelLabel->setText(QString::number(value));
 }
 
 void Game_Custom::UpDown1_Change(int value) {
-    PointLiveLabel->setText(DisplayText(value));
+    PointLiveLabel->setText(QString::number(value));
 }
 
 void Game_Custom::Command1_Click() {

@@ -39,7 +39,3 @@ void StoreGameOptions(const GameOptionValues& values, SnakeEngine& engine) {
     engine.TickInterval = SpeedInterval(values.Slider2);
     engine.BonusLifePoints = std::clamp(values.UpDown1, SpinnerMinimum, SpinnerMaximum);
 }
-
-std::string ValueText(int value) {
-    return std::to_string(value);
-}

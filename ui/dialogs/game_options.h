@@ -1,9 +1,8 @@
 // The plain logic of the game options dialog: the control ranges, how each
-// engine setting maps to its control and back, and the value display texts.
+// engine setting maps to its control and back.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/snake_engine.h"
 
@@ -37,6 +36,3 @@ GameOptionValues PresetGameOptions(const SnakeEngine& engine);
 
 // OK: StartLives, InitialLevel, TickInterval, BonusLifePoints, in this order.
 void StoreGameOptions(const GameOptionValues& values, SnakeEngine& engine);
-
-// A value display: plain decimal text, no leading blank.
-std::string ValueText(int value);

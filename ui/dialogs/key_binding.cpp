@@ -13,7 +13,7 @@ KeyPositions Preselect(const KeyTable& table, const SteeringKeys& keys) {
     positions.fill(NoSelection);
     for (int n = 0; n < KeyCount; ++n) {
         for (int f = 0; f < FunctionCount; ++f) {
-            if (keys.*FunctionKeys[f] == table.KeyCodes[n]) positions[f] = n;
+            if (keys.*kSteeringFunctions[f].key == table.KeyCodes[n]) positions[f] = n;
         }
     }
     return positions;
@@ -32,7 +32,7 @@ bool HasConflict(const KeyPositions& KeyChoice) {
 bool ApplyKeyChoice(const KeyTable& table, const KeyPositions& KeyChoice, SteeringKeys& keys) {
     if (HasConflict(KeyChoice)) return false;
     for (int f = 0; f < FunctionCount; ++f) {
-        if (IsKeyPosition(KeyChoice[f])) keys.*FunctionKeys[f] = table.KeyCodes[KeyChoice[f]];
+        if (IsKeyPosition(KeyChoice[f])) keys.*kSteeringFunctions[f].key = table.KeyCodes[KeyChoice[f]];
     }
     return true;
 }

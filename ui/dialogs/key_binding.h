@@ -1,7 +1,6 @@
 // The plain logic of the key configuration dialog: which list item shows each
 // steering key, the conflict test, and writing the chosen keys back.
-// The eight steering functions always come in one order: player 1 up, down,
-// left, right, then player 2 up, down, left, right.
+// The eight steering functions come in the order of kSteeringFunctions.
 #pragma once
 
 #include <array>
@@ -10,19 +9,13 @@
 #include "ui/dialogs/key_table.h"
 #include "ui/main/steering_keys.h"
 
-constexpr int FunctionCount = 8;
+constexpr int FunctionCount = static_cast<int>(kSteeringFunctions.size());
 
 // A list position that is no table entry: the list shows no selection.
 constexpr int NoSelection = -1;
 
 // One list position per steering function, in function order.
 using KeyPositions = std::array<int, FunctionCount>;
-
-// The key variables in function order.
-inline constexpr std::array<std::int16_t SteeringKeys::*, FunctionCount> FunctionKeys{
-    &SteeringKeys::Key1_Up, &SteeringKeys::Key1_Down, &SteeringKeys::Key1_Left, &SteeringKeys::Key1_Right,
-    &SteeringKeys::Key2_Up, &SteeringKeys::Key2_Down, &SteeringKeys::Key2_Left, &SteeringKeys::Key2_Right,
-};
 
 // A position that names a table entry (0 to 94); anything else counts as no selection.
 inline bool IsKeyPosition(int position) {

@@ -23,7 +23,8 @@ void Game::Timer1_Timer(TickEnvironment& environment) {
             who.Lives = Saturate<std::int16_t>(who.Lives + 1LL);
         }
     }
-    for (int p = 1; p <= players; ++p) engine.window().SetPanelText(p + 2, std::to_string(engine.player(p).Score));
+    for (int p = 1; p <= players; ++p)
+        engine.window().SetPanelText(p + 2, std::to_string(engine.player(p).Score));
 
     environment.Randomize(environment.TimeOfDay());
 
@@ -35,7 +36,8 @@ void Game::Timer1_Timer(TickEnvironment& environment) {
         for (;;) {
             const int column = static_cast<int>(std::floor(BoardColumns * environment.Rnd()));
             const int row = static_cast<int>(std::floor(BoardRows * environment.Rnd()));
-            if (column < 1 || row < 1 || !BoardGrid::OnBoard(column, row)) continue;
+            // Column 0 and row 0 lie off the board: drawn again, like a cell that is not empty.
+            if (!BoardGrid::OnBoard(column, row)) continue;
             if (engine.Board.At(column, row) != CellEmpty) continue;
             ++engine.FoodCount;
             engine.SetCell(column, row, CellFood);
@@ -55,8 +57,8 @@ void Game::Timer1_Timer(TickEnvironment& environment) {
             return;
         }
         if (cell == CellFood) {
-            who.TargetLength =
-                static_cast<std::int16_t>(std::min<long long>(who.TargetLength + engine.FoodCount + 3LL, BodyCapacity));
+            who.TargetLength = static_cast<std::int16_t>(
+                std::min<long long>(who.TargetLength + engine.FoodCount + 3LL, BodyCapacity));
             who.Score = Saturate<std::int32_t>(who.Score + engine.FoodCount * 20LL);
             engine.FoodOnBoard = FlagFalse;
         }

@@ -14,9 +14,9 @@
 #include "ui/dialogs/player_control.h"
 #include "ui/main/game_fonts.h"
 #include "ui/main/message_panel.h"
+#include "ui/main/no_alt_menu_focus_style.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
-#include "ui/main/steering_style.h"
 #include "ui/main/twips.h"
 
 namespace {
@@ -109,7 +109,7 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
 SnakeFrm::~SnakeFrm() = default;
 
 void SnakeFrm::buildMenus() {
-    auto* style = new SteeringStyle;
+    auto* style = new NoAltMenuFocusStyle;
     style->setParent(menuBar());
     menuBar()->setStyle(style);
     for (const MenuTitle& title : kMenus) {

@@ -12,10 +12,7 @@
 
 class TickTimer : public QObject {
     Q_OBJECT
-public:
-    // The shortest period the timer runs at: 1/64 s.
-    static constexpr double kMinimumPeriodMs = kMinimumTickPeriodMs;
-
+  public:
     explicit TickTimer(QObject* parent = nullptr);
 
     int interval() const { return schedule_.interval(); }
@@ -24,10 +21,10 @@ public:
     // The period the timer really runs at, in milliseconds.
     double period() const { return schedule_.period(); }
 
-signals:
+  signals:
     void timeout();
 
-private:
+  private:
     double now() const { return clock_.nsecsElapsed() / 1e6; }
     void fire();
     void scheduleNext();

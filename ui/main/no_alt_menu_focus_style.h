@@ -6,10 +6,10 @@
 
 #include <QProxyStyle>
 
-class SteeringStyle : public QProxyStyle {
+class NoAltMenuFocusStyle : public QProxyStyle {
     Q_OBJECT
-public:
-    SteeringStyle();
+  public:
+    NoAltMenuFocusStyle();
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
 };
