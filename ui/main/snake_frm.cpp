@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QWindowStateChangeEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include "ui/main/play_screen.h"
 #include "ui/main/steering_style.h"
 #include "ui/main/twips.h"
+#include "ui/main/window_kind.h"
 
 namespace {
 
@@ -104,6 +106,7 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     game_.Load(PlayScreen::kWidthTwips, PlayScreen::kHeightTwips);
     playScreen_->setFocus();
+    SetWindowKind(*this, WindowKind::Main);
 }
 
 SnakeFrm::~SnakeFrm() = default;
@@ -168,6 +171,18 @@ QAction* SnakeFrm::menuItem(const char* name) const { return findChild<QAction*>
 Player_Control* SnakeFrm::playerControl() const { return playerControl_; }
 Game_Custom* SnakeFrm::gameCustom() const { return gameCustom_; }
 frmAbout* SnakeFrm::aboutBox() const { return about_; }
+
+void SnakeFrm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if (isMinimized() && !(was & Qt::WindowMinimized)) game_.Form_Minimize();
+        // The window has one size: full screen or maximised, asked for by a window
+        // manager that offers them all the same, is turned down.
+        constexpr Qt::WindowStates kOtherSizes = Qt::WindowFullScreen | Qt::WindowMaximized;
+        if (windowState() & kOtherSizes) setWindowState(windowState() & ~kOtherSizes);
+    }
+    QMainWindow::changeEvent(event);
+}
 
 void SnakeFrm::Timer1_Timer() { game_.Timer1_Timer(environment_); }
 
