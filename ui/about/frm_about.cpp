@@ -16,7 +16,7 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/main/game_fonts.h"
 #include "ui/main/twips.h"
-#include "ui/main/window_kind.h"
+#include "ui/main/window_manager_hints.h"
 
 namespace {
 

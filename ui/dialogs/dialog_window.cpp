@@ -7,7 +7,7 @@
 
 #include "ui/main/game_fonts.h"
 #include "ui/main/twips.h"
-#include "ui/main/window_kind.h"
+#include "ui/main/window_manager_hints.h"
 
 QRect TwipRect(int left, int top, int width, int height) {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/main/window_manager_hints.h"
+
 namespace {
 
 // A line may take up to this share of the screen's width before the box wraps it.
@@ -40,10 +42,7 @@ void ShowOkMessage(QWidget* owner, QMessageBox::Icon icon, const QString& title,
     KeepLinesWhole(*box);
     box->exec();
     delete box;
-    // A window manager gives the focus back to a window of its own choosing,
-    // often the main window rather than a tool window: the box's owner takes it back.
-    if (speaksFor) {
-        speaksFor->raise();
-        speaksFor->activateWindow();
-    }
+    // A window manager gives the focus to a window of its own choosing when the
+    // box goes, often the main window rather than a tool window.
+    if (speaksFor) TakeFocusBack(*speaksFor->window());
 }

@@ -19,7 +19,7 @@
 #include "ui/main/play_screen.h"
 #include "ui/main/steering_style.h"
 #include "ui/main/twips.h"
-#include "ui/main/window_kind.h"
+#include "ui/main/window_manager_hints.h"
 
 namespace {
 

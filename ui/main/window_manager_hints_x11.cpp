@@ -1,6 +1,7 @@
-// Window kinds on X11: the Motif hints that name a window's frame buttons and
-// the actions it allows, and the taskbar and pager states, written on the
-// native window just before it is mapped, where the window manager reads them.
+// Window manager hints on X11: the Motif hints that name a window's frame
+// buttons and the actions it allows, and the taskbar and pager states, written
+// on the native window just before it is mapped, where the window manager reads
+// them; and the activation message that hands a window the focus back.
 // Under another platform plugin (offscreen, Wayland) there is no X connection
 // and nothing is written.
 #include <QtGui/qguiapplication_platform.h>
@@ -14,7 +15,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/main/window_kind.h"
+#include "ui/main/window_manager_hints.h"
 
 namespace {
 
@@ -108,4 +109,26 @@ class KindHintWriter : public QObject {
 
 void SetWindowKind(QWidget& window, WindowKind kind) {
     window.installEventFilter(new KindHintWriter(window, kind));
+}
+
+void TakeFocusBack(QWidget& window) {
+    // Qt's own request moves the focus where no window manager runs.
+    window.raise();
+    window.activateWindow();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window.isWindow() || !window.isVisible()) return;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen) return;
+    // Source 1, an application; time 0, so the manager takes its own clock's.
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window.winId());
+    message.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 1;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
 }
