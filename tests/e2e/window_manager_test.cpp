@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "tests/e2e/game_fixture.h"
@@ -28,8 +29,20 @@ constexpr unsigned long kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16, kDec
 // The main window's client area, 7965 x 6285 twips below a menu bar, in pixels at 96 dpi.
 constexpr int kMainWidth = 531;
 
-// A covered play field has hardly any cell in an arena colour.
-constexpr double kFieldCovered = 0.5;
+// The message panel's picture is deep blue, darker than the arena's empty cells;
+// it covers the field when most cells show it.
+constexpr double kPanelShown = 0.5;
+// The arena shows when nearly every cell has an arena colour.
+constexpr double kArenaShown = 0.9;
+bool PanelBlue(Rgb c) {
+    return c.b > c.r && c.b > c.g && c.b < 160;
+}
+
+enum class FieldShows { Arena, Panel, Nothing };
+std::ostream& operator<<(std::ostream& out, FieldShows shows) {
+    const char* const names[] = {"the arena", "the message panel", "nothing"};
+    return out << names[int(shows)];
+}
 
 }  // namespace
 
@@ -51,11 +64,26 @@ class WindowManagerTest : public GameTest {
         return ::testing::AssertionSuccess();
     }
 
-    bool FieldCovered() {
-        return WaitUntil(kReactionTimeout, [&] {
+    // What the play field shows once it is painted: the arena or the message
+    // panel over it. A window just back on screen may show neither for a moment.
+    FieldShows WaitForField() {
+        FieldShows shows = FieldShows::Nothing;
+        WaitUntil(kReactionTimeout, [&] {
             const Screenshot shot = Shot();
-            return !shot.empty() && Field(shot).ArenaShare() < kFieldCovered;
+            if (shot.empty()) return false;
+            const FieldView field = Field(shot);
+            int cells = 0, panel = 0;
+            for (int y = 1; y <= kRows; ++y)
+                for (int x = 1; x <= kColumns; ++x)
+                    if (const std::optional<Rgb> c = field.Cell(x, y)) {
+                        ++cells;
+                        if (PanelBlue(*c)) ++panel;
+                    }
+            if (cells > 0 && panel > cells * kPanelShown) shows = FieldShows::Panel;
+            if (field.ArenaShare() >= kArenaShown) shows = FieldShows::Arena;
+            return shows != FieldShows::Nothing;
         });
+        return shows;
     }
 };
 
@@ -167,9 +195,10 @@ TEST_F(WindowManagerTest, AfterAMessageBoxTheWindowItSpeaksForHasTheFocus) {
 // would, leaves a paused one or one at a level message as it is, and restoring
 // resumes nothing. One F3 then runs the game again.
 TEST_F(WindowManagerTest, MinimisingPausesARunningGameAndRestoringResumesNothing) {
-    // The slowest speed, so the snake is far from the wall while the window is away.
+    // The slowest speed, so the snake is far from the wall while the window is
+    // away: three Tabs from the lives slider reach the speed slider, two more OK.
     ASSERT_TRUE(OpenFromMenu(XK_o, XK_g, kOptionsTitle));
-    Press(XK_s, {XK_Alt_L});
+    PressTimes(XK_Tab, 3);
     Press(XK_Home);
     PressTimes(XK_Tab, 2);
     Press(XK_space);
@@ -187,14 +216,14 @@ TEST_F(WindowManagerTest, MinimisingPausesARunningGameAndRestoringResumesNothing
         ASSERT_TRUE(StartGame(shot)) << "F2 then F3 never showed the arena";
         if (c.key) {
             Press(c.key);
-            ASSERT_TRUE(FieldCovered());
+            ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return WaitForField() == FieldShows::Panel; }));
         }
         XIconifyWindow(display(), mainWindow_, DefaultScreen(display()));
         XSync(display(), False);
         ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return !Shows(kMainTitle); })) << "not minimised";
         ActivateWindow(display(), mainWindow_);
         ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return Shows(kMainTitle); })) << "not restored";
-        EXPECT_TRUE(FieldCovered()) << "the game ran on behind the minimised window";
+        EXPECT_EQ(WaitForField(), FieldShows::Panel) << "the game ran on behind the minimised window";
         ASSERT_TRUE(WaitForFocus(mainWindow_));
         Press(XK_F3);
         ASSERT_TRUE(WaitForArena(shot)) << "F3 did not go on";

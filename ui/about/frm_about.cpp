@@ -65,7 +65,8 @@ class BoxMessageShower : public MessageShower {
     explicit BoxMessageShower(QWidget* parent) : parent_(parent) {}
 
     void ShowMessage(const std::string& title, const std::string& text) override {
-        ShowOkMessage(parent_, QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text));
+        ShowOkMessage(parent_, QMessageBox::NoIcon, QString::fromStdString(title),
+                      QString::fromStdString(text));
     }
 
   private:

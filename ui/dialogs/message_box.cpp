@@ -10,12 +10,10 @@
 
 namespace {
 
-// A line may take up to this share of the screen's width before the box wraps it.
-constexpr int kLineShareOfScreen = 3;  // in quarters
-
 // Qt wraps a message wider than half the screen; a text of two short sentences
 // would then break into ragged pieces on a small screen. Reserving the longest
-// line's width for the text keeps every line whole where it fits.
+// line's width for the text keeps every line whole wherever the box still fits
+// on the screen with it.
 void KeepLinesWhole(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     const QScreen* screen = box.screen();
@@ -27,8 +25,9 @@ void KeepLinesWhole(QMessageBox& box) {
         widest = qMax(widest, metrics.horizontalAdvance(line));
     // One character's room for rounding between measuring and laying out the text.
     const int needed = widest + metrics.averageCharWidth();
-    if (needed <= screen->availableGeometry().width() * kLineShareOfScreen / 4)
-        label->setMinimumWidth(needed);
+    // What the box needs besides the text: its margins, the icon, the spacing.
+    const int besides = box.sizeHint().width() - label->sizeHint().width();
+    if (needed + besides <= screen->availableGeometry().width()) label->setMinimumWidth(needed);
 }
 
 }  // namespace

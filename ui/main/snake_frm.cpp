@@ -4,11 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QWindowStateChangeEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QWindowStateChangeEvent>
 
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/game_custom.h"

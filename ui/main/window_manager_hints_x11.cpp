@@ -39,6 +39,14 @@ constexpr KindHints kKindHints[] = {
     {kFuncMove | kFuncClose, kDecorBorder | kDecorTitle | kDecorMenu, false},
 };
 
+// The X connection of Qt's X11 platform; none under another platform plugin,
+// some of which (offscreen) answer for X11 too, without a connection of theirs.
+xcb_connection_t* XConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name);
@@ -93,10 +101,9 @@ class KindHintWriter : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && !event->spontaneous()) {
-            auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
             auto* window = qobject_cast<QWidget*>(watched);
-            if (x11 && window && window->isWindow())
-                WriteHints(x11->connection(), xcb_window_t(window->winId()), hints_);
+            if (xcb_connection_t* connection = XConnection(); connection && window && window->isWindow())
+                WriteHints(connection, xcb_window_t(window->winId()), hints_);
         }
         return false;
     }
@@ -115,9 +122,8 @@ void TakeFocusBack(QWidget& window) {
     // Qt's own request moves the focus where no window manager runs.
     window.raise();
     window.activateWindow();
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.isWindow() || !window.isVisible()) return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = XConnection();
+    if (!connection || !window.isWindow() || !window.isVisible()) return;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen) return;
     // Source 1, an application; time 0, so the manager takes its own clock's.
