@@ -26,9 +26,6 @@ constexpr unsigned long kMotifFlags = 1 | 2;
 constexpr unsigned long kFuncMove = 4, kFuncMinimize = 8, kFuncClose = 32;
 constexpr unsigned long kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32;
 
-// The main window's client area, 7965 x 6285 twips below a menu bar, in pixels at 96 dpi.
-constexpr int kMainWidth = 531;
-
 // The message panel's picture is deep blue, darker than the arena's empty cells;
 // it covers the field when most cells show it.
 constexpr double kPanelShown = 0.5;
@@ -231,23 +228,40 @@ TEST_F(WindowManagerTest, MinimisingPausesARunningGameAndRestoringResumesNothing
     }
 }
 
+// Both managers offer full screen to a window of the normal and the dialog
+// type whatever its hints say; the game turns it down.
 TEST_F(WindowManagerTest, FullScreenIsTurnedDown) {
-    XSelectInput(display(), mainWindow_, PropertyChangeMask);
+    struct FullScreenCase {
+        const char* title;
+        KeySym menu, item;  // with Alt; 0 for the main window
+    };
+    const FullScreenCase cases[] = {{kMainTitle, 0, 0}, {kAboutTitle, XK_h, XK_a}};
     const Atom state = XInternAtom(display(), "_NET_WM_STATE", False);
-    AddWindowState(display(), mainWindow_, "_NET_WM_STATE_FULLSCREEN");
-    // The manager answers by setting the state; the game then asks for it to go again.
-    int stateChanges = 0;
-    const bool turnedDown = WaitUntil(kReactionTimeout, [&] {
-        XEvent event;
-        while (XCheckTypedWindowEvent(display(), mainWindow_, PropertyNotify, &event))
-            if (event.xproperty.atom == state) ++stateChanges;
-        XWindowAttributes attributes;
-        XGetWindowAttributes(display(), mainWindow_, &attributes);
-        return stateChanges > 0 &&
-               !HasAtom(display(), mainWindow_, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN") &&
-               attributes.width == kMainWidth;
-    });
-    XSelectInput(display(), mainWindow_, NoEventMask);
-    EXPECT_GT(stateChanges, 0) << "the window manager did not take up the request";
-    EXPECT_TRUE(turnedDown) << "the main window stayed full screen";
+    for (const FullScreenCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(ActivateMain());
+        if (c.menu) {
+            ASSERT_TRUE(OpenFromMenu(c.menu, c.item, c.title));
+        }
+        const Window window = WaitForWindow(c.title);
+        XWindowAttributes before;
+        ASSERT_TRUE(XGetWindowAttributes(display(), window, &before));
+        XSelectInput(display(), window, PropertyChangeMask);
+        AddWindowState(display(), window, "_NET_WM_STATE_FULLSCREEN");
+        // The manager answers by setting the state; the game then asks for it to go again.
+        int stateChanges = 0;
+        const bool turnedDown = WaitUntil(kReactionTimeout, [&] {
+            XEvent event;
+            while (XCheckTypedWindowEvent(display(), window, PropertyNotify, &event))
+                if (event.xproperty.atom == state) ++stateChanges;
+            XWindowAttributes now;
+            XGetWindowAttributes(display(), window, &now);
+            return stateChanges > 0 &&
+                   !HasAtom(display(), window, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN") &&
+                   now.width == before.width && now.height == before.height;
+        });
+        XSelectInput(display(), window, NoEventMask);
+        EXPECT_GT(stateChanges, 0) << "the window manager did not take up the request";
+        EXPECT_TRUE(turnedDown) << "the window stayed full screen";
+    }
 }

@@ -176,10 +176,6 @@ void SnakeFrm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
         if (isMinimized() && !(was & Qt::WindowMinimized)) game_.Form_Minimize();
-        // The window has one size: full screen or maximised, asked for by a window
-        // manager that offers them all the same, is turned down.
-        constexpr Qt::WindowStates kOtherSizes = Qt::WindowFullScreen | Qt::WindowMaximized;
-        if (windowState() & kOtherSizes) setWindowState(windowState() & ~kOtherSizes);
     }
     QMainWindow::changeEvent(event);
 }

@@ -14,8 +14,13 @@ enum class WindowKind {
 };
 
 // Called once by each window as it is built. The hints are written every time
-// the window is about to show, before the window manager first sees it.
+// the window is about to show, before the window manager first sees it. Every
+// kind has one size: full screen or maximised, which window managers offer all
+// the same, is turned down.
 void SetWindowKind(QWidget& window, WindowKind kind);
+
+// The platform's part of SetWindowKind, for window just before it shows.
+void WriteWindowKindHints(QWidget& window, WindowKind kind);
 
 // Gives window the focus, as the window a closed message box spoke for. A
 // window manager gives the focus away when the box goes, and one that stamps

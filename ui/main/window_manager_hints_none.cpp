@@ -4,7 +4,7 @@
 
 #include "ui/main/window_manager_hints.h"
 
-void SetWindowKind(QWidget&, WindowKind) {}
+void WriteWindowKindHints(QWidget&, WindowKind) {}
 
 void TakeFocusBack(QWidget& window) {
     window.raise();

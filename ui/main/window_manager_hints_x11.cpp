@@ -7,7 +7,6 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdint>
@@ -93,29 +92,11 @@ void WriteHints(xcb_connection_t* connection, xcb_window_t window, const KindHin
                         std::uint32_t(states.size()), states.data());
 }
 
-// Writes a window's hints whenever the program shows it; a show that only
-// follows the window back from the taskbar is the window manager's and changes nothing.
-class KindHintWriter : public QObject {
-  public:
-    KindHintWriter(QWidget& window, WindowKind kind) : QObject(&window), hints_(kKindHints[int(kind)]) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !event->spontaneous()) {
-            auto* window = qobject_cast<QWidget*>(watched);
-            if (xcb_connection_t* connection = XConnection(); connection && window && window->isWindow())
-                WriteHints(connection, xcb_window_t(window->winId()), hints_);
-        }
-        return false;
-    }
-
-  private:
-    KindHints hints_;
-};
-
 }  // namespace
 
-void SetWindowKind(QWidget& window, WindowKind kind) {
-    window.installEventFilter(new KindHintWriter(window, kind));
+void WriteWindowKindHints(QWidget& window, WindowKind kind) {
+    if (xcb_connection_t* connection = XConnection(); connection && window.isWindow())
+        WriteHints(connection, xcb_window_t(window.winId()), kKindHints[int(kind)]);
 }
 
 void TakeFocusBack(QWidget& window) {
