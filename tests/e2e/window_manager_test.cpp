@@ -228,40 +228,29 @@ TEST_F(WindowManagerTest, MinimisingPausesARunningGameAndRestoringResumesNothing
     }
 }
 
-// Both managers offer full screen to a window of the normal and the dialog
-// type whatever its hints say; the game turns it down.
+// Window managers offer full screen to a main window whatever its hints say
+// (openbox and xfwm4 both do); the game turns it down. (Whether a manager takes
+// up the request for a dialog differs between managers: the widget tests cover
+// the other windows.)
 TEST_F(WindowManagerTest, FullScreenIsTurnedDown) {
-    struct FullScreenCase {
-        const char* title;
-        KeySym menu, item;  // with Alt; 0 for the main window
-    };
-    const FullScreenCase cases[] = {{kMainTitle, 0, 0}, {kAboutTitle, XK_h, XK_a}};
+    const Window window = mainWindow_;
     const Atom state = XInternAtom(display(), "_NET_WM_STATE", False);
-    for (const FullScreenCase& c : cases) {
-        SCOPED_TRACE(c.title);
-        ASSERT_TRUE(ActivateMain());
-        if (c.menu) {
-            ASSERT_TRUE(OpenFromMenu(c.menu, c.item, c.title));
-        }
-        const Window window = WaitForWindow(c.title);
-        XWindowAttributes before;
-        ASSERT_TRUE(XGetWindowAttributes(display(), window, &before));
-        XSelectInput(display(), window, PropertyChangeMask);
-        AddWindowState(display(), window, "_NET_WM_STATE_FULLSCREEN");
-        // The manager answers by setting the state; the game then asks for it to go again.
-        int stateChanges = 0;
-        const bool turnedDown = WaitUntil(kReactionTimeout, [&] {
-            XEvent event;
-            while (XCheckTypedWindowEvent(display(), window, PropertyNotify, &event))
-                if (event.xproperty.atom == state) ++stateChanges;
-            XWindowAttributes now;
-            XGetWindowAttributes(display(), window, &now);
-            return stateChanges > 0 &&
-                   !HasAtom(display(), window, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN") &&
-                   now.width == before.width && now.height == before.height;
-        });
-        XSelectInput(display(), window, NoEventMask);
-        EXPECT_GT(stateChanges, 0) << "the window manager did not take up the request";
-        EXPECT_TRUE(turnedDown) << "the window stayed full screen";
-    }
+    XWindowAttributes before;
+    ASSERT_TRUE(XGetWindowAttributes(display(), window, &before));
+    XSelectInput(display(), window, PropertyChangeMask);
+    AddWindowState(display(), window, "_NET_WM_STATE_FULLSCREEN");
+    // The manager answers by setting the state; the game then asks for it to go again.
+    int stateChanges = 0;
+    const bool turnedDown = WaitUntil(kReactionTimeout, [&] {
+        XEvent event;
+        while (XCheckTypedWindowEvent(display(), window, PropertyNotify, &event))
+            if (event.xproperty.atom == state) ++stateChanges;
+        XWindowAttributes now;
+        XGetWindowAttributes(display(), window, &now);
+        return stateChanges > 0 && !HasAtom(display(), window, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN") &&
+               now.width == before.width && now.height == before.height;
+    });
+    XSelectInput(display(), window, NoEventMask);
+    EXPECT_GT(stateChanges, 0) << "the window manager did not take up the request";
+    EXPECT_TRUE(turnedDown) << "the main window stayed full screen";
 }
