@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests in a private X server:
-#   run_in_xvfb.sh TEST_BINARY GAME_BINARY [test options...]
+#   run_in_xvfb.sh [--window-manager PROGRAM] TEST_BINARY GAME_BINARY [test options...]
+# With --window-manager, that window manager runs on the server as well.
 # Xvfb picks a free display itself (-displayfd), so parallel runs never collide,
 # and it is always stopped at the end, whatever the tests did.
 set -euo pipefail
+window_manager=
+if [[ ${1-} == --window-manager ]]; then
+    window_manager=${2-}
+    shift 2 || true
+fi
 if [[ $# -lt 2 ]]; then
     echo "usage: $0 TEST_BINARY GAME_BINARY [test options...]" >&2
     exit 2
@@ -14,7 +20,12 @@ shift 2
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 cleanup() {
+    if [[ -n $wm_pid ]]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+    fi
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -41,6 +52,13 @@ done
 if [[ -z $display ]]; then
     echo "Xvfb gave no display number within 10 s" >&2
     exit 1
+fi
+
+# The tests wait for the window manager to announce itself before they start.
+if [[ -n $window_manager ]]; then
+    DISPLAY=":$display" "$window_manager" >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    export ZV_WINDOW_MANAGER=$window_manager
 fi
 
 # The game's Qt needs a runtime directory of its own; a private one keeps runs apart.

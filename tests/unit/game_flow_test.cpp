@@ -9,13 +9,14 @@
 
 namespace {
 
-enum class Event { F2, ShiftF2, F3, F8, NinthItemEaten, CrashWithLivesLeft, CrashOnLastLife };
+enum class Event { F2, ShiftF2, F3, F8, NinthItemEaten, CrashWithLivesLeft, CrashOnLastLife, Minimise };
 
 using Pair = std::pair<int, int>;
 Pair StepOf(const Player& p) { return {p.DX, p.DY}; }
 
 const char* NameOf(Event e) {
-    static const char* names[] = {"F2", "Shift+F2", "F3", "F8", "ninth item eaten", "crash", "crash on last life"};
+    static const char* names[] = {"F2",    "Shift+F2",           "F3",      "F8", "ninth item eaten",
+                                  "crash", "crash on last life", "minimise"};
     return names[static_cast<int>(e)];
 }
 
@@ -76,6 +77,8 @@ protected:
             case Event::CrashOnLastLife:
                 game.engine.player(1).Lives = e == Event::CrashOnLastLife ? 0 : 2;
                 return Crash();
+            case Event::Minimise:
+                return game.Form_Minimize();
         }
     }
 
@@ -114,6 +117,12 @@ TEST_F(GameFlowTest, EveryTransitionOfTheStateTable) {
         {GameState::Running, Event::F8, GameState::Running, 0},
         {GameState::Paused, Event::F8, GameState::Paused, 0},
         {GameState::GameOver, Event::F8, GameState::GameOver, 0},
+        // A minimised game cannot be played: only a running game changes, pausing as F3 would.
+        {GameState::Start, Event::Minimise, GameState::Start, 0},
+        {GameState::LevelMessage, Event::Minimise, GameState::LevelMessage, 3},
+        {GameState::Running, Event::Minimise, GameState::Paused, 0},
+        {GameState::Paused, Event::Minimise, GameState::Paused, 0},
+        {GameState::GameOver, Event::Minimise, GameState::GameOver, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(NameOf(row.from) + " --" + NameOf(row.event) + "--> " + NameOf(row.to));
@@ -131,6 +140,9 @@ TEST_F(GameFlowTest, EveryTransitionOfTheStateTable) {
         }
         if (row.to == GameState::Running) {
             EXPECT_EQ(window.timerInterval, game.engine.TickInterval);
+        }
+        if (row.to == GameState::Paused) {
+            EXPECT_EQ(window.pauseCaption, "Paused");
         }
         // F8 toggles the check mark only outside a game.
         const bool outside = row.from == GameState::Start || row.from == GameState::GameOver;

@@ -52,6 +52,14 @@ class AboutTest : public QObject {
         QVERIFY(!about_->windowIcon().isNull());
     }
 
+    // A fixed dialog keeps its one size: full screen, asked for from outside, is turned down.
+    void fullScreenIsTurnedDown() {
+        const QSize size = about_->size();
+        about_->showFullScreen();
+        QVERIFY(!about_->isFullScreen());
+        QCOMPARE(about_->size(), size);
+    }
+
     void dialogFontInBlack() {
         for (QWidget* control : about_->findChildren<QWidget*>()) {
             QCOMPARE(control->font().families().value(0), QString("MS Sans Serif"));

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -33,6 +34,8 @@ struct SeenMessage {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    // The lines the text takes in the box as laid out.
+    int textLines = 0;
 };
 
 // Once the message box is open, records it and presses its OK button.
@@ -42,6 +45,11 @@ void AnswerMessageBox(SeenMessage& seen) {
             auto* box = qobject_cast<QMessageBox*>(window);
             if (!box || !box->isVisible()) continue;
             seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            box->layout()->activate();
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            seen.textLines = label->wordWrap()
+                                 ? label->heightForWidth(label->width()) / label->fontMetrics().lineSpacing()
+                                 : int(box->text().count('\n')) + 1;
             box->button(QMessageBox::Ok)->click();
             return;
         }
@@ -202,6 +210,8 @@ class PlayerControlTest : public DialogTest<Player_Control> {
         QCOMPARE(seen.title, QString("Key Conflict"));
         QCOMPARE(seen.text, QString("One or more keys has been specified for multiple function.\n"
                                     "Please modify the key configuration to prevent conflicts."));
+        // Each sentence on a line of its own, also on a screen of 800 x 600.
+        QCOMPARE(seen.textLines, 2);
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

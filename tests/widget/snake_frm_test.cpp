@@ -213,6 +213,55 @@ private slots:
         QTRY_VERIFY(window->game().engine.player(1).X < head);
     }
 
+    // A minimised game cannot be played: minimising pauses a running game as F3
+    // would; a paused game, one at a level message and no game at all stay as
+    // they are; restoring resumes nothing, and F3 goes on.
+    void minimisingPausesOnlyARunningGame_data() {
+        QTest::addColumn<QList<int>>("keys");  // from the start into the state
+        QTest::addColumn<QString>("caption");  // the message after minimising; empty: none
+        QTest::newRow("running") << QList<int>{Qt::Key_F2, Qt::Key_F3} << "Paused";
+        QTest::newRow("paused") << QList<int>{Qt::Key_F2, Qt::Key_F3, Qt::Key_F3} << "Paused";
+        QTest::newRow("level message") << QList<int>{Qt::Key_F2} << "Level 1";
+        QTest::newRow("no game yet") << QList<int>{} << "";
+    }
+    void minimisingPausesOnlyARunningGame() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, caption);
+        for (int key : keys) QTest::keyClick(window, Qt::Key(key));
+        window->showMinimized();
+        QVERIFY(window->isMinimized());
+        window->showNormal();
+        QAction* pause = window->menuItem("Pause_Game");
+        if (caption.isEmpty()) {
+            QVERIFY(!pause->isEnabled());
+            QVERIFY(!pause->isChecked());
+            QVERIFY(window->startScreen()->isVisible());
+            return;
+        }
+        QVERIFY(pause->isChecked());
+        QCOMPARE(window->timer1().interval(), 0);
+        QVERIFY(window->pauseScreen()->isVisible());
+        QCOMPARE(window->pauseScreen()->caption()->text(), caption);
+        if (caption == "Paused")
+            QCOMPARE(window->pauseScreen()->pressF3()->text(), QStringLiteral("Press F3 to resume"));
+        QTest::keyClick(window, Qt::Key_F3);
+        QVERIFY(!pause->isChecked());
+        QVERIFY(window->pauseScreen()->isHidden());
+        QCOMPARE(window->timer1().interval(), 1);
+    }
+
+    // The window has one size: full screen, asked for from outside, is turned
+    // down, and a running game goes on meanwhile.
+    void fullScreenIsTurnedDown() {
+        QTest::keyClick(window, Qt::Key_F2);
+        QTest::keyClick(window, Qt::Key_F3);
+        window->showFullScreen();
+        QVERIFY(!window->isFullScreen());
+        QCOMPARE(window->size(), window->minimumSize());
+        QVERIFY(!window->menuItem("Pause_Game")->isChecked());
+        QCOMPARE(window->timer1().interval(), 1);
+    }
+
     // After a tick only the changed cells and the food digit are repainted, never the whole field.
     void aTickRepaintsOnlyWhatChanged() {
         QTest::keyClick(window, Qt::Key_F2);

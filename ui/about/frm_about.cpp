@@ -5,9 +5,7 @@
 
 #include <QColor>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPalette>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QString>
@@ -15,8 +13,10 @@
 #include "ui/about/app_properties.h"
 #include "ui/about/registry.h"
 #include "ui/about/start_sys_info.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/main/game_fonts.h"
 #include "ui/main/twips.h"
+#include "ui/main/window_manager_hints.h"
 
 namespace {
 
@@ -58,20 +58,15 @@ QRect ToPixels(const TwipsRect& r) {
                  TwipsToPixels(r.height));
 }
 
-// The message of a failed System Info lookup, over the About box: no icon, an OK
-// button only. The box is held by a guarded pointer because its parent could go
-// while it is open.
+// The message of a failed System Info lookup, over the About box: no icon, an
+// OK button only.
 class BoxMessageShower : public MessageShower {
   public:
     explicit BoxMessageShower(QWidget* parent) : parent_(parent) {}
 
     void ShowMessage(const std::string& title, const std::string& text) override {
-        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title),
-                                                    QString::fromStdString(text), QMessageBox::Ok, parent_);
-        // A plain OK button, also where the style would put a picture on dialog buttons.
-        box->button(QMessageBox::Ok)->setIcon(QIcon());
-        box->exec();
-        delete box;
+        ShowOkMessage(parent_, QMessageBox::NoIcon, QString::fromStdString(title),
+                      QString::fromStdString(text));
     }
 
   private:
@@ -97,6 +92,7 @@ frmAbout::frmAbout(const QIcon& icon, QWidget* parent)
     CreateControls(icon);
     setWindowIcon(icon);
     PlaceOnScreen();
+    SetWindowKind(*this, WindowKind::FixedDialog);
 }
 
 void frmAbout::CreateControls(const QIcon& icon) {

@@ -7,6 +7,7 @@
 
 #include "ui/main/game_fonts.h"
 #include "ui/main/twips.h"
+#include "ui/main/window_manager_hints.h"
 
 QRect TwipRect(int left, int top, int width, int height) {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
@@ -22,6 +23,7 @@ void MakeToolWindow(QWidget& window, const QString& caption, int clientWidthTwip
     // The twip layout is drawn for the dialog font; larger text would run into the neighbouring controls.
     window.setFont(DialogFont());
     window.setFixedSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
+    SetWindowKind(window, WindowKind::Tool);
 }
 
 void PlaceInTwips(QWidget& control, int left, int top, int width, int height) {

@@ -2,12 +2,12 @@
 #include "ui/dialogs/player_control.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/drop_down_list.h"
 #include "ui/dialogs/frame.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/dialogs/shared_access_keys.h"
 
 namespace {
@@ -94,11 +94,7 @@ void Player_Control::Cancel_Btn_Click() {
 void Player_Control::ShowKeyConflict() {
     // The two sentences go on two lines; a lone carriage return does not break a
     // line in a Qt message box, a line feed does.
-    QMessageBox box(QMessageBox::Critical, "Key Conflict",
-                    "One or more keys has been specified for multiple function.\n"
-                    "Please modify the key configuration to prevent conflicts.",
-                    QMessageBox::Ok, this);
-    // A plain OK button, also where the style would put a picture on dialog buttons.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.exec();
+    ShowOkMessage(this, QMessageBox::Critical, "Key Conflict",
+                  "One or more keys has been specified for multiple function.\n"
+                  "Please modify the key configuration to prevent conflicts.");
 }

@@ -23,6 +23,9 @@ public:
     void Pause_Game_Click();
     void WireFrame_Click();
 
+    // The main window was minimised: a minimised game cannot be played.
+    void Form_Minimize();
+
     // Key-down on PlayScreen with a Windows virtual-key code.
     void PlayScreen_KeyDown(int keyCode);
 

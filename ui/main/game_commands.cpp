@@ -1,4 +1,4 @@
-// The main window's load step and its menu commands.
+// The main window's load step, its menu commands and its minimising.
 #include <cmath>
 
 #include "ui/main/game.h"
@@ -45,4 +45,11 @@ void Game::WireFrame_Click() {
     WindowPort& window = engine.window();
     if (!window.WireFrameEnabled()) return;
     window.SetWireFrameChecked(!window.WireFrameChecked());
+}
+
+void Game::Form_Minimize() {
+    // A running game pauses as F3 would pause it, so no life is lost unseen; a
+    // game already paused or waiting at a message stays as it is.
+    WindowPort& window = engine.window();
+    if (window.PauseEnabled() && !window.PauseChecked()) Pause_Game_Click();
 }

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QWindowStateChangeEvent>
 
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/game_custom.h"
@@ -18,6 +19,7 @@
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
 #include "ui/main/twips.h"
+#include "ui/main/window_manager_hints.h"
 
 namespace {
 
@@ -104,6 +106,7 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     game_.Load(PlayScreen::kWidthTwips, PlayScreen::kHeightTwips);
     playScreen_->setFocus();
+    SetWindowKind(*this, WindowKind::Main);
 }
 
 SnakeFrm::~SnakeFrm() = default;
@@ -168,6 +171,14 @@ QAction* SnakeFrm::menuItem(const char* name) const { return findChild<QAction*>
 Player_Control* SnakeFrm::playerControl() const { return playerControl_; }
 Game_Custom* SnakeFrm::gameCustom() const { return gameCustom_; }
 frmAbout* SnakeFrm::aboutBox() const { return about_; }
+
+void SnakeFrm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if (isMinimized() && !(was & Qt::WindowMinimized)) game_.Form_Minimize();
+    }
+    QMainWindow::changeEvent(event);
+}
 
 void SnakeFrm::Timer1_Timer() { game_.Timer1_Timer(environment_); }
 

@@ -47,6 +47,9 @@ public:
     void Custom_Game_Menu_Click();
     void About_Zuppler_Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildMenus();
     void buildStatusBar();

@@ -1,0 +1,256 @@
+// The game's windows under a real window manager (run_in_xvfb.sh
+// --window-manager, which names it in ZV_WINDOW_MANAGER): the kind each window
+// declares and what the manager allows it, the focus coming back to the window
+// a message box speaks for, a minimised game pausing, and full screen turned
+// down. Without a window manager the tests are skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "tests/e2e/game_fixture.h"
+#include "tests/e2e/wait_until.h"
+#include "tests/e2e/window_finder.h"
+#include "tests/e2e/window_properties.h"
+
+namespace {
+
+const char* const kKeyDialogTitle = "Customize Control ...";
+const char* const kOptionsTitle = "Game Option";
+const char* const kAboutTitle = "About Zuppler Varduna";
+
+// _MOTIF_WM_HINTS: both the functions and the decorations count.
+constexpr unsigned long kMotifFlags = 1 | 2;
+constexpr unsigned long kFuncMove = 4, kFuncMinimize = 8, kFuncClose = 32;
+constexpr unsigned long kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32;
+
+// The message panel's picture is deep blue, darker than the arena's empty cells;
+// it covers the field when most cells show it.
+constexpr double kPanelShown = 0.5;
+// The arena shows when nearly every cell has an arena colour.
+constexpr double kArenaShown = 0.9;
+bool PanelBlue(Rgb c) {
+    return c.b > c.r && c.b > c.g && c.b < 160;
+}
+
+enum class FieldShows { Arena, Panel, Nothing };
+std::ostream& operator<<(std::ostream& out, FieldShows shows) {
+    const char* const names[] = {"the arena", "the message panel", "nothing"};
+    return out << names[int(shows)];
+}
+
+}  // namespace
+
+class WindowManagerTest : public GameTest {
+  protected:
+    void SetUp() override {
+        const char* manager = std::getenv("ZV_WINDOW_MANAGER");
+        if (!manager || !*manager) GTEST_SKIP() << "no window manager runs on this display";
+        ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return WindowManagerRuns(display()); }))
+            << manager << " did not start";
+        GameTest::SetUp();
+    }
+
+    // Gives the main window the focus through the window manager, as a click on it would.
+    ::testing::AssertionResult ActivateMain() {
+        ActivateWindow(display(), mainWindow_);
+        if (!WaitForFocus(mainWindow_))
+            return ::testing::AssertionFailure() << "the main window took no focus";
+        return ::testing::AssertionSuccess();
+    }
+
+    // What the play field shows once it is painted: the arena or the message
+    // panel over it. A window just back on screen may show neither for a moment.
+    FieldShows WaitForField() {
+        FieldShows shows = FieldShows::Nothing;
+        WaitUntil(kReactionTimeout, [&] {
+            const Screenshot shot = Shot();
+            if (shot.empty()) return false;
+            const FieldView field = Field(shot);
+            int cells = 0, panel = 0;
+            for (int y = 1; y <= kRows; ++y)
+                for (int x = 1; x <= kColumns; ++x)
+                    if (const std::optional<Rgb> c = field.Cell(x, y)) {
+                        ++cells;
+                        if (PanelBlue(*c)) ++panel;
+                    }
+            if (cells > 0 && panel > cells * kPanelShown) shows = FieldShows::Panel;
+            if (field.ArenaShare() >= kArenaShown) shows = FieldShows::Arena;
+            return shows != FieldShows::Nothing;
+        });
+        return shows;
+    }
+};
+
+TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
+    struct KindCase {
+        const char* title;
+        KeySym menu, item;  // with Alt; 0 for the main window, which is open already
+        const char* type;
+        bool transientForMain;
+        bool inTaskbar;
+        unsigned long functions, decorations;
+    };
+    const KindCase cases[] = {
+        {kMainTitle, 0, 0, "_NET_WM_WINDOW_TYPE_NORMAL", false, true, kFuncMove | kFuncMinimize | kFuncClose,
+         kDecorBorder | kDecorTitle | kDecorMenu | kDecorMinimize},
+        // Tool windows: no window menu, which is the icon in the title bar.
+        {kKeyDialogTitle, XK_o, XK_p, "_NET_WM_WINDOW_TYPE_UTILITY", true, false, kFuncMove | kFuncClose,
+         kDecorBorder | kDecorTitle},
+        {kOptionsTitle, XK_o, XK_g, "_NET_WM_WINDOW_TYPE_UTILITY", true, false, kFuncMove | kFuncClose,
+         kDecorBorder | kDecorTitle},
+        {kAboutTitle, XK_h, XK_a, "_NET_WM_WINDOW_TYPE_DIALOG", true, false, kFuncMove | kFuncClose,
+         kDecorBorder | kDecorTitle | kDecorMenu},
+    };
+    for (const KindCase& kind : cases) {
+        SCOPED_TRACE(kind.title);
+        ASSERT_TRUE(ActivateMain());
+        if (kind.menu) {
+            ASSERT_TRUE(OpenFromMenu(kind.menu, kind.item, kind.title));
+        }
+        const Window window = WaitForWindow(kind.title);
+        ASSERT_NE(window, None);
+
+        const std::vector<std::string> types = AtomNames(display(), window, "_NET_WM_WINDOW_TYPE");
+        ASSERT_FALSE(types.empty()) << "no window type";
+        EXPECT_EQ(types.front(), kind.type);
+        EXPECT_EQ(TransientFor(display(), window), kind.transientForMain ? mainWindow_ : None);
+        for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+            EXPECT_EQ(HasAtom(display(), window, "_NET_WM_STATE", state), !kind.inTaskbar) << state;
+        const MotifHints motif = ReadMotifHints(display(), window);
+        ASSERT_TRUE(motif.set) << "no Motif hints";
+        EXPECT_EQ(motif.flags, kMotifFlags);
+        EXPECT_EQ(motif.functions, kind.functions);
+        EXPECT_EQ(motif.decorations, kind.decorations);
+
+        // What the manager made of it: every window keeps its one size.
+        std::vector<std::string> actions;
+        ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] {
+            return !(actions = AtomNames(display(), window, "_NET_WM_ALLOWED_ACTIONS")).empty();
+        })) << "the window manager published no allowed actions";
+        for (const char* action :
+             {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+            EXPECT_FALSE(HasAtom(display(), window, "_NET_WM_ALLOWED_ACTIONS", action)) << action;
+        EXPECT_TRUE(HasAtom(display(), window, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_CLOSE"));
+        if (kind.menu) {
+            RequestClose(display(), window);
+            EXPECT_TRUE(WaitForWindowGone(kind.title)) << "the close box did not close it";
+        }
+    }
+}
+
+TEST_F(WindowManagerTest, AfterAMessageBoxTheWindowItSpeaksForHasTheFocus) {
+    struct BoxCase {
+        const char* window;
+        KeySym menu, item;  // with Alt
+        std::function<void()> showBox;
+        const char* box;
+        // A key that acts in the window, and how it shows: the box comes back, or the window closes.
+        KeySym proof;
+        bool proofShowsBoxAgain;
+    };
+    const BoxCase cases[] = {
+        {kKeyDialogTitle, XK_o, XK_p,
+         [&] {
+             // Player 1's Up list, which has the focus, moves to Down Arrow: the key of
+             // player 1's Down. OK lies eight Tabs on.
+             Press(XK_Down);
+             PressTimes(XK_Tab, 8);
+             Press(XK_space);
+         },
+         "Key Conflict", XK_space, true},
+        // No System Information program here: the button shows its message.
+        {kAboutTitle, XK_h, XK_a, [&] { Press(XK_s, {XK_Alt_L}); }, "Zuppler Varduna", XK_Escape, false},
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.box);
+        ASSERT_TRUE(ActivateMain());
+        ASSERT_TRUE(OpenFromMenu(c.menu, c.item, c.window));
+        const Window window = WaitForWindow(c.window);
+        c.showBox();
+        const Window box = WaitForWindow(c.box);
+        ASSERT_NE(box, None) << "no message box";
+        ASSERT_TRUE(WaitForFocus(box)) << "the message box took no focus";
+        Press(XK_Return);
+        ASSERT_TRUE(WaitForWindowGone(c.box)) << "Enter did not close the message box";
+        EXPECT_TRUE(WaitForFocus(window)) << "the focus did not come back to \"" << c.window << "\"";
+
+        Press(c.proof);
+        if (c.proofShowsBoxAgain) {
+            EXPECT_NE(WaitForWindow(c.box), None) << "the key did not reach \"" << c.window << "\"";
+            Press(XK_Return);
+            EXPECT_TRUE(WaitForWindowGone(c.box));
+            RequestClose(display(), window);
+        }
+        EXPECT_TRUE(WaitForWindowGone(c.window)) << "\"" << c.window << "\" stayed open";
+    }
+}
+
+// A minimised game cannot be played: minimising pauses a running game as F3
+// would, leaves a paused one or one at a level message as it is, and restoring
+// resumes nothing. One F3 then runs the game again.
+TEST_F(WindowManagerTest, MinimisingPausesARunningGameAndRestoringResumesNothing) {
+    // The slowest speed, so the snake is far from the wall while the window is
+    // away: three Tabs from the lives slider reach the speed slider, two more OK.
+    ASSERT_TRUE(OpenFromMenu(XK_o, XK_g, kOptionsTitle));
+    PressTimes(XK_Tab, 3);
+    Press(XK_Home);
+    PressTimes(XK_Tab, 2);
+    Press(XK_space);
+    ASSERT_TRUE(WaitForWindowGone(kOptionsTitle));
+
+    struct MinimiseCase {
+        const char* state;
+        KeySym key;  // from a running game into the state; 0 stays running
+    };
+    const MinimiseCase cases[] = {{"running", 0}, {"paused", XK_F3}, {"at a level message", XK_F2}};
+    for (const MinimiseCase& c : cases) {
+        SCOPED_TRACE(c.state);
+        ASSERT_TRUE(ActivateMain());
+        Screenshot shot;
+        ASSERT_TRUE(StartGame(shot)) << "F2 then F3 never showed the arena";
+        if (c.key) {
+            Press(c.key);
+            ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return WaitForField() == FieldShows::Panel; }));
+        }
+        XIconifyWindow(display(), mainWindow_, DefaultScreen(display()));
+        XSync(display(), False);
+        ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return !Shows(kMainTitle); })) << "not minimised";
+        ActivateWindow(display(), mainWindow_);
+        ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return Shows(kMainTitle); })) << "not restored";
+        EXPECT_EQ(WaitForField(), FieldShows::Panel) << "the game ran on behind the minimised window";
+        ASSERT_TRUE(WaitForFocus(mainWindow_));
+        Press(XK_F3);
+        ASSERT_TRUE(WaitForArena(shot)) << "F3 did not go on";
+        EXPECT_EQ(WatchHeadMovingLeft(30, kSnake1Yellow, 2).size(), 2u) << "the snake did not move on";
+    }
+}
+
+// Window managers offer full screen to a main window whatever its hints say
+// (openbox and xfwm4 both do); the game turns it down. (Whether a manager takes
+// up the request for a dialog differs between managers: the widget tests cover
+// the other windows.)
+TEST_F(WindowManagerTest, FullScreenIsTurnedDown) {
+    const Window window = mainWindow_;
+    const Atom state = XInternAtom(display(), "_NET_WM_STATE", False);
+    XWindowAttributes before;
+    ASSERT_TRUE(XGetWindowAttributes(display(), window, &before));
+    XSelectInput(display(), window, PropertyChangeMask);
+    AddWindowState(display(), window, "_NET_WM_STATE_FULLSCREEN");
+    // The manager answers by setting the state; the game then asks for it to go again.
+    int stateChanges = 0;
+    const bool turnedDown = WaitUntil(kReactionTimeout, [&] {
+        XEvent event;
+        while (XCheckTypedWindowEvent(display(), window, PropertyNotify, &event))
+            if (event.xproperty.atom == state) ++stateChanges;
+        XWindowAttributes now;
+        XGetWindowAttributes(display(), window, &now);
+        return stateChanges > 0 && !HasAtom(display(), window, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN") &&
+               now.width == before.width && now.height == before.height;
+    });
+    XSelectInput(display(), window, NoEventMask);
+    EXPECT_GT(stateChanges, 0) << "the window manager did not take up the request";
+    EXPECT_TRUE(turnedDown) << "the main window stayed full screen";
+}

@@ -1,0 +1,12 @@
+// Where Qt's window flags say everything (Windows): no hints to add, and
+// activating a window is Qt's.
+#include <QWidget>
+
+#include "ui/main/window_manager_hints.h"
+
+void WriteWindowKindHints(QWidget&, WindowKind) {}
+
+void TakeFocusBack(QWidget& window) {
+    window.raise();
+    window.activateWindow();
+}
