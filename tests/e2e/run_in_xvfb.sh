@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests in a private X server:
-#   run_in_xvfb.sh [--window-manager PROGRAM] TEST_BINARY GAME_BINARY [test options...]
-# With --window-manager, that window manager runs on the server as well.
+#   run_in_xvfb.sh [--window-manager openbox] TEST_BINARY GAME_BINARY [test options...]
+# With --window-manager, that window manager runs on the server as well (it
+# must take openbox's --startup option).
 # Xvfb picks a free display itself (-displayfd), so parallel runs never collide,
 # and it is always stopped at the end, whatever the tests did.
 set -euo pipefail
@@ -54,10 +55,22 @@ if [[ -z $display ]]; then
     exit 1
 fi
 
-# The tests wait for the window manager to announce itself before they start.
+# Openbox names itself on the root window before it manages new windows: a
+# window mapped in between is never shown. Its --startup command runs once it
+# is ready, so the tests start after that.
 if [[ -n $window_manager ]]; then
-    DISPLAY=":$display" "$window_manager" >"$work/wm.log" 2>&1 &
+    DISPLAY=":$display" "$window_manager" --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
     wm_pid=$!
+    for _ in $(seq 100); do
+        [[ -f $work/wm-ready ]] && break
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ ! -f $work/wm-ready ]]; then
+        echo "$window_manager did not start:" >&2
+        cat "$work/wm.log" >&2
+        exit 1
+    fi
     export ZV_WINDOW_MANAGER=$window_manager
 fi
 
