@@ -53,11 +53,6 @@ const char kDescription[] =
     "Zuppler Varduna is a fresh take on the snake game of the arcade era, for one player or two "
     "sharing a keyboard. Its engine was written from scratch.";
 
-QRect ToPixels(const TwipsRect& r) {
-    return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
-                 TwipsToPixels(r.height));
-}
-
 // The message of a failed System Info lookup, over the About box: no icon, an OK
 // button only. The box is held by a guarded pointer because its parent could go
 // while it is open.
@@ -103,7 +98,7 @@ void frmAbout::CreateControls(const QIcon& icon) {
     auto makeLabel = [this](const char* name, const TwipsRect& place) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
-        label->setGeometry(ToPixels(place));
+        label->setGeometry(TwipRect(place.left, place.top, place.width, place.height));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     };
@@ -134,13 +129,14 @@ void frmAbout::CreateControls(const QIcon& icon) {
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(ToPixels(kCmdOK));
+    cmdOK->setGeometry(TwipRect(kCmdOK.left, kCmdOK.top, kCmdOK.width, kCmdOK.height));
     cmdOK->setDefault(true);  // Enter; Esc closes the dialog as well
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
     cmdSysInfo = new QPushButton("&System Info...", this);
     cmdSysInfo->setObjectName("cmdSysInfo");
-    cmdSysInfo->setGeometry(ToPixels(kCmdSysInfo));
+    cmdSysInfo->setGeometry(
+        TwipRect(kCmdSysInfo.left, kCmdSysInfo.top, kCmdSysInfo.width, kCmdSysInfo.height));
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 
     setTabOrder(cmdOK, picIcon);

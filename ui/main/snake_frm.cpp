@@ -13,9 +13,11 @@
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
 #include "ui/main/game_fonts.h"
+#include "ui/main/menu_bar_line.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
+#include "ui/main/status_panel.h"
 #include "ui/main/steering_style.h"
 #include "ui/main/twips.h"
 
@@ -109,7 +111,7 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
 SnakeFrm::~SnakeFrm() = default;
 
 void SnakeFrm::buildMenus() {
-    auto* style = new SteeringStyle;
+    auto* style = new MenuBarLine(new SteeringStyle);
     style->setParent(menuBar());
     menuBar()->setStyle(style);
     for (const MenuTitle& title : kMenus) {
@@ -153,9 +155,8 @@ void SnakeFrm::buildStatusBar() {
     // window's width: the fourth runs past the right edge and is cut there.
     int left = 0;
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(bar);
+        auto* label = new StatusPanel(bar);
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         const int width = TwipsToPixels(kPanelWidthsTwips[i]);
         label->setGeometry(left, kPanelTop, width, height - kPanelTop);
         left += width;
