@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "assets/bullseye_icon_engine.h"
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
@@ -81,10 +82,7 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
     setWindowTitle(QStringLiteral("Zuppler Varduna - No sound mode"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/icon16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/assets/icon32.png"), QSize(32, 32));
-    setWindowIcon(icon);
+    setWindowIcon(BullseyeWindowIcon());
 
     // The play field is 8000 twips wide; its right 35 twips lie beyond the client area.
     auto* client = new QWidget(this);

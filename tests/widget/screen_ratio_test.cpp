@@ -6,7 +6,9 @@
 // wherever they fall, the width of one pixel at 96 dpi rounded halves up, and
 // the cells between the grid lines tile the field, none more than a device pixel
 // wider than another. Every width is counted in the grabbed picture; the code's
-// own arithmetic only says where to look.
+// own arithmetic only says where to look. The About box's icon is drawn for the
+// device pixels, not scaled up from the 32-pixel icon.
+#include <QAction>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/about/frm_about.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
@@ -66,7 +69,7 @@ QString At(QPoint p) {
 
 }  // namespace
 
-class LineWidthsTest : public QObject {
+class ScreenRatioTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -220,9 +223,44 @@ class LineWidthsTest : public QObject {
         QVERIFY2(left.size() > 1 && left[0].length == line && left[1].colour == background, "panel 1 left");
     }
 
+    // The bull's-eye at the About box's device pixels: as many as 32 pixels at
+    // 96 dpi cover, its rings in the icon's own colours, sharp rather than a
+    // scaled-up picture.
+    void aboutIconIsDrawnForTheDevicePixels() {
+        main_->menuItem("About_Zuppler")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(main_->aboutBox()));
+        const double ratio = main_->aboutBox()->devicePixelRatioF();
+        const QPixmap shown = main_->aboutBox()->findChild<QLabel*>("picIcon")->pixmap();
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
+        const int side = int(std::floor(32 * ratio + 0.5));
+        QCOMPARE(shown.size(), QSize(side, side));
+        const QImage picture = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRgb ringColours[] = {qRgb(255, 255, 0), qRgb(255, 0, 0), qRgb(128, 0, 0)};
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const QRgb p = picture.pixel(x, y);
+                if (qAlpha(p) == 0) continue;
+                // A part-transparent rim pixel is stored premultiplied: allow its rounding.
+                const int slack = qAlpha(p) == 255 ? 0 : 2;
+                const auto near = [&](QRgb c) {
+                    return std::abs(qRed(c) - qRed(p)) <= slack && std::abs(qGreen(c) - qGreen(p)) <= slack &&
+                           std::abs(qBlue(c) - qBlue(p)) <= slack;
+                };
+                QVERIFY2(std::any_of(std::begin(ringColours), std::end(ringColours), near),
+                         qPrintable(QStringLiteral("%1 %2").arg(QColor(p).name()).arg(At(QPoint(x, y)))));
+            }
+        }
+        QCOMPARE(picture.pixel(side / 2, side / 2), qRgb(255, 255, 0));
+        if (side == 32) return;
+        const QImage scaledUp = QImage(QStringLiteral(":/assets/icon32.png"))
+                                    .scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(picture != scaledUp);
+    }
+
   private:
     SnakeFrm* main_ = nullptr;
 };
 
-QTEST_MAIN(LineWidthsTest)
-#include "line_widths_test.moc"
+QTEST_MAIN(ScreenRatioTest)
+#include "screen_ratio_test.moc"
