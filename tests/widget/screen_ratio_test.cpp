@@ -219,7 +219,11 @@ class ScreenRatioTest : public QObject {
                      qPrintable(which + " bottom"));
         }
         // The first panel's left edge is the window's left edge.
-        const std::vector<Run> left = Runs(picture, QPoint(0, barRow + 2 * line), {1, 0}, far);
+        const int panelRow =
+            QRect(main_->panel(1)->mapTo(main_, QPoint(0, 0)) * ratio, main_->panel(1)->size() * ratio)
+                .center()
+                .y();
+        const std::vector<Run> left = Runs(picture, QPoint(0, panelRow), {1, 0}, far);
         QVERIFY2(left.size() > 1 && left[0].length == line && left[1].colour == background, "panel 1 left");
     }
 

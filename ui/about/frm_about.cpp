@@ -53,6 +53,24 @@ const char kDescription[] =
     "Zuppler Varduna is a fresh take on the snake game of the arcade era, for one player or two "
     "sharing a keyboard. Its engine was written from scratch.";
 
+// Black text and the white and grey etched line are drawn for a light dialog
+// face: the box keeps the light face of Qt's own palette under a dark desktop
+// palette. Every colour is set one by one, so that none gives way to the desktop's.
+QPalette LightFace() {
+    const QColor face(239, 239, 239);
+    const QPalette derived(face, face);
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole) continue;
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            palette.setBrush(g, r, derived.brush(g, r));
+        }
+    }
+    return palette;
+}
+
 // The message of a failed System Info lookup, over the About box: no icon, an OK
 // button only. The box is held by a guarded pointer because its parent could go
 // while it is open.
@@ -82,7 +100,7 @@ frmAbout::frmAbout(const QIcon& icon, QWidget* parent)
     setObjectName("frmAbout");
 
     setFont(DialogFont());
-    QPalette blackText = palette();
+    QPalette blackText = LightFace();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         blackText.setColor(role, Qt::black);
     }

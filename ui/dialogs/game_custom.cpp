@@ -10,6 +10,7 @@
 #include "ui/dialogs/frame.h"
 #include "ui/dialogs/game_options.h"
 #include "ui/dialogs/shared_access_keys.h"
+#include "ui/dialogs/tick_marks.h"
 #include "ui/dialogs/up_down.h"
 
 namespace {
@@ -89,6 +90,11 @@ QSlider* Game_Custom::AddSlider(const char* name, int top) {
     slider->setPageStep(1);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(1);
+    if (!tickMarks_) {
+        tickMarks_ = new TickMarkStyle;
+        tickMarks_->setParent(this);
+    }
+    slider->setStyle(tickMarks_);
     PlaceInTwips(*slider, 120, top, 3015, 255);
     return slider;
 }

@@ -79,6 +79,9 @@ void Raise(QWidget* window) {
 
 SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
     setObjectName(QStringLiteral("SnakeFrm"));
+    // Where the design names no font (menus, status bar, message boxes) the text
+    // is in the dialog font, so that no window mixes two families.
+    QApplication::setFont(DialogFont());
     setWindowTitle(QStringLiteral("Zuppler Varduna - No sound mode"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -115,6 +118,8 @@ void SnakeFrm::buildMenus() {
     for (const MenuTitle& title : kMenus) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title.caption));
         menu->setObjectName(QString::fromLatin1(title.name));
+        // A menu is a window of its own: it takes no font from the bar.
+        menu->setFont(DialogFont());
         for (int i = title.first; i < title.first + title.count; ++i) {
             const MenuEntry& entry = kMenuEntries[i];
             // A separator is a plain line: its "-" caption is not shown, as some styles

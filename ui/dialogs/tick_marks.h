@@ -1,0 +1,15 @@
+// The sliders' style: tick marks in the text colour of the palette. Some styles
+// draw the ticks in a shade of the dialog's face, which all but vanishes on a
+// dark palette; drawn in the text colour they stand out as the captions do, on
+// a light face and a dark one. Their shape and places stay the style's own.
+#pragma once
+
+#include <QProxyStyle>
+
+class TickMarkStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    TickMarkStyle();
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+};
