@@ -262,6 +262,30 @@ class ScreenRatioTest : public QObject {
         QVERIFY(picture != scaledUp);
     }
 
+    // The About box's etched separator: the grey line one line wide, the white
+    // one right below it two lines wide, the box's face above and below.
+    void aboutSeparatorIsOneGreyLineOverTwoWhite() {
+        main_->menuItem("About_Zuppler")->trigger();
+        QWidget* about = main_->aboutBox();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        const QImage picture = about->grab().toImage();
+        const int line = ExpectedLine(picture.devicePixelRatio());
+        const QRgb grey = qRgb(128, 128, 128), white = qRgb(255, 255, 255);
+        for (double share : {0.1, 0.5, 0.9}) {
+            // From a little above the grey line's place, clear of the text above it.
+            const int above =
+                int(about->findChild<QWidget*>("Line1_1")->y() * picture.devicePixelRatio()) - 2 * line;
+            const QPoint from(int(picture.width() * share), above);
+            const QPoint top = Find(picture, from, {0, 1}, grey);
+            QVERIFY2(top.y() < picture.height(), qPrintable("no grey line " + At(from)));
+            const std::vector<Run> runs = Runs(picture, top - QPoint(0, 1), {0, 1}, 3 * line + 2);
+            QVERIFY2(runs.size() == 4 && runs[1].colour == grey && runs[1].length == line &&
+                         runs[2].colour == white && runs[2].length == 2 * line &&
+                         runs[3].colour == runs[0].colour,
+                     qPrintable("the separator " + At(top)));
+        }
+    }
+
   private:
     SnakeFrm* main_ = nullptr;
 };

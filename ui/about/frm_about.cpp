@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "ui/about/app_properties.h"
+#include "ui/about/etched_line.h"
 #include "ui/about/registry.h"
 #include "ui/about/start_sys_info.h"
 #include "ui/main/game_fonts.h"
@@ -37,14 +38,15 @@ constexpr TwipsRect kCmdOK{4245, 2625, 1260, 345};
 constexpr TwipsRect kCmdSysInfo{4260, 3075, 1245, 345};
 
 // The etched separator: a line in twips from left to right at height y, drawn
-// the given number of pixels thick downwards from there.
+// the given number of pixels thick downwards from there, and how many pixels it
+// lies below the grey line.
 struct SeparatorLine {
-    int left, right, y, thickness;
+    int left, right, y, thickness, below;
     QColor colour;
 };
 const SeparatorLine kLine1[2] = {
-    {105, 5654, 2460, 2, QColor(255, 255, 255)},
-    {90, 5654, 2445, 1, QColor(128, 128, 128)},
+    {105, 5654, 2460, 2, 1, QColor(255, 255, 255)},
+    {90, 5654, 2445, 1, 0, QColor(128, 128, 128)},
 };
 
 constexpr int kIconSize = 32;
@@ -135,14 +137,11 @@ void frmAbout::CreateControls(const QIcon& icon) {
 
     for (std::size_t i = 0; i < Line1.size(); ++i) {
         const SeparatorLine& line = kLine1[i];
-        Line1[i] = new QWidget(this);
-        Line1[i]->setObjectName(QString("Line1_%1").arg(i));
-        Line1[i]->setGeometry(TwipsToPixels(line.left), TwipsToPixels(line.y),
-                              TwipsToPixels(line.right) - TwipsToPixels(line.left), line.thickness);
-        QPalette colour;
-        colour.setColor(QPalette::Window, line.colour);
-        Line1[i]->setPalette(colour);
-        Line1[i]->setAutoFillBackground(true);
+        auto* drawn = new EtchedLine(line.colour, line.thickness, line.below, this);
+        drawn->setObjectName(QString("Line1_%1").arg(i));
+        drawn->Lay(TwipsToPixels(line.left), TwipsToPixels(line.y),
+                   TwipsToPixels(line.right) - TwipsToPixels(line.left));
+        Line1[i] = drawn;
     }
 
     cmdOK = new QPushButton("OK", this);

@@ -118,8 +118,6 @@ void SnakeFrm::buildMenus() {
     for (const MenuTitle& title : kMenus) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title.caption));
         menu->setObjectName(QString::fromLatin1(title.name));
-        // A menu is a window of its own: it takes no font from the bar.
-        menu->setFont(DialogFont());
         for (int i = title.first; i < title.first + title.count; ++i) {
             const MenuEntry& entry = kMenuEntries[i];
             // A separator is a plain line: its "-" caption is not shown, as some styles
