@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QtTest>
 #include <algorithm>
@@ -73,6 +74,11 @@ class ScreenRatioTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Under Wine the ratio comes from the prefix's dots per inch: the log says which it was.
+    void initTestCase() {
+        qInfo("device pixel ratio %g", QGuiApplication::primaryScreen()->devicePixelRatio());
+    }
+
     void init() {
         main_ = new SnakeFrm;
         main_->show();
