@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSlider>
 #include <QStatusBar>
 #include <QtTest>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "ui/about/frm_about.h"
+#include "ui/dialogs/game_custom.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
@@ -289,6 +291,33 @@ class ScreenRatioTest : public QObject {
                          runs[2].colour == white && runs[2].length == 2 * line &&
                          runs[3].colour == runs[0].colour,
                      qPrintable("the separator " + At(top)));
+        }
+    }
+
+    // Game Option's tick marks, one a value, each one line wide.
+    void sliderTicksAreOneLineWide() {
+        main_->menuItem("Custom_Game_Menu")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(main_->gameCustom()));
+        for (QSlider* slider : main_->gameCustom()->findChildren<QSlider*>()) {
+            const QImage picture = slider->grab().toImage();
+            const int line = ExpectedLine(picture.devicePixelRatio());
+            const QRgb tick = slider->palette().color(QPalette::WindowText).rgb();
+            // Below the groove, on every row: each tick is a run of the text colour.
+            int ticks = 0;
+            for (int y = picture.height() * 2 / 3; y < picture.height(); ++y) {
+                int onRow = 0;
+                for (const Run& run : Runs(picture, QPoint(0, y), {1, 0}, picture.width())) {
+                    if (run.colour != tick) continue;
+                    ++onRow;
+                    QVERIFY2(run.length == line, qPrintable(QStringLiteral("%1: a tick %2 px wide at row %3")
+                                                                .arg(slider->objectName())
+                                                                .arg(run.length)
+                                                                .arg(y)));
+                }
+                ticks = std::max(ticks, onRow);
+            }
+            // One a value; the thumb may stand over one of them.
+            QVERIFY2(ticks >= slider->maximum() - slider->minimum(), qPrintable(slider->objectName()));
         }
     }
 

@@ -12,6 +12,7 @@
 #include "ui/dialogs/shared_access_keys.h"
 #include "ui/dialogs/tick_marks.h"
 #include "ui/dialogs/up_down.h"
+#include "ui/main/sunken_panel.h"
 
 namespace {
 
@@ -100,10 +101,8 @@ QSlider* Game_Custom::AddSlider(const char* name, int top) {
 }
 
 QLabel* Game_Custom::AddValueLabel(const char* name, int left, int top) {
-    auto* label = new QLabel(frame_);
+    auto* label = new SunkenPanel(frame_);
     label->setObjectName(name);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
     PlaceInTwips(*label, left, top, 375, 255);
     return label;
 }

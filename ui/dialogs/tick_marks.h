@@ -1,7 +1,8 @@
 // The sliders' style: tick marks in the text colour of the palette. Some styles
 // draw the ticks in a shade of the dialog's face, which all but vanishes on a
 // dark palette; drawn in the text colour they stand out as the captions do, on
-// a light face and a dark one. Their shape and places stay the style's own.
+// a light face and a dark one. Their places and lengths stay the style's own;
+// each is one line wide in device pixels, as the other one-pixel lines are.
 #pragma once
 
 #include <QProxyStyle>

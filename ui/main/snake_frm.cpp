@@ -18,7 +18,7 @@
 #include "ui/main/message_panel.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
-#include "ui/main/status_panel.h"
+#include "ui/main/sunken_panel.h"
 #include "ui/main/steering_style.h"
 #include "ui/main/twips.h"
 
@@ -156,7 +156,7 @@ void SnakeFrm::buildStatusBar() {
     // window's width: the fourth runs past the right edge and is cut there.
     int left = 0;
     for (int i = 0; i < 4; ++i) {
-        auto* label = new StatusPanel(bar);
+        auto* label = new SunkenPanel(bar);
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         const int width = TwipsToPixels(kPanelWidthsTwips[i]);
         label->setGeometry(left, kPanelTop, width, height - kPanelTop);

@@ -2,18 +2,18 @@
 // label draws in its own pixels would come out one device pixel wide on one
 // side and two on the other at a fractional ratio. The text stands where a
 // label with this frame puts it: inside the frame, indented by half an 'x'.
-#include "ui/main/status_panel.h"
+#include "ui/main/sunken_panel.h"
 
 #include <QPainter>
 #include <QStyle>
 
 #include "ui/main/device_pixels.h"
 
-StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent) {
+SunkenPanel::SunkenPanel(QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
-void StatusPanel::paintEvent(QPaintEvent*) {
+void SunkenPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const int textIndent = indent() >= 0 ? indent() : fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
