@@ -9,7 +9,7 @@
 
 class TickMarkStyle : public QProxyStyle {
     Q_OBJECT
-public:
+  public:
     TickMarkStyle();
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override;
