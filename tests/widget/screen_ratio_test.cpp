@@ -301,6 +301,8 @@ class ScreenRatioTest : public QObject {
         main_->menuItem("Custom_Game_Menu")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(main_->gameCustom()));
         for (QSlider* slider : main_->gameCustom()->findChildren<QSlider*>()) {
+            // Without the focus: some styles draw a dotted focus frame round the slider.
+            slider->clearFocus();
             const QImage picture = slider->grab().toImage();
             const int line = ExpectedLine(picture.devicePixelRatio());
             const QRgb tick = slider->palette().color(QPalette::WindowText).rgb();
