@@ -14,8 +14,6 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -306,28 +304,12 @@ class ScreenRatioTest : public QObject {
             const QImage picture = slider->grab().toImage();
             const int line = ExpectedLine(picture.devicePixelRatio());
             const QRgb tick = slider->palette().color(QPalette::WindowText).rgb();
-            // The thumb may have lines of the text colour of its own: its columns are left out.
-            QStyleOptionSlider option;
-            option.initFrom(slider);
-            option.orientation = slider->orientation();
-            option.minimum = slider->minimum();
-            option.maximum = slider->maximum();
-            option.sliderPosition = option.sliderValue = slider->value();
-            option.tickPosition = slider->tickPosition();
-            option.tickInterval = slider->tickInterval();
-            const QRect thumb =
-                slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-            const double ratio = picture.devicePixelRatio();
-            const int thumbLeft = int(thumb.left() * ratio) - 1,
-                      thumbRight = int((thumb.right() + 1) * ratio) + 1;
             // Below the groove, on every row: each tick is a run of the text colour.
             int ticks = 0;
             for (int y = picture.height() * 2 / 3; y < picture.height(); ++y) {
                 int onRow = 0;
-                int x = 0;
                 for (const Run& run : Runs(picture, QPoint(0, y), {1, 0}, picture.width())) {
-                    x += run.length;
-                    if (run.colour != tick || (x > thumbLeft && x - run.length < thumbRight)) continue;
+                    if (run.colour != tick) continue;
                     ++onRow;
                     QVERIFY2(run.length == line, qPrintable(QStringLiteral("%1: a tick %2 px wide at row %3")
                                                                 .arg(slider->objectName())
@@ -336,8 +318,8 @@ class ScreenRatioTest : public QObject {
                 }
                 ticks = std::max(ticks, onRow);
             }
-            // One a value; the thumb may stand over one or two of them.
-            QVERIFY2(ticks >= slider->maximum() - slider->minimum() - 1, qPrintable(slider->objectName()));
+            // One a value; the thumb may stand over one of them.
+            QVERIFY2(ticks >= slider->maximum() - slider->minimum(), qPrintable(slider->objectName()));
         }
     }
 
