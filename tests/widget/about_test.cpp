@@ -77,8 +77,9 @@ class AboutTest : public QObject {
         QTest::newRow("lblTitle") << "lblTitle" << QRect(70, 16, 259, 32);
         QTest::newRow("lblVersion") << "lblVersion" << QRect(70, 52, 259, 15);
         QTest::newRow("lblDescription") << "lblDescription" << QRect(70, 75, 259, 78);
-        QTest::newRow("Line1 grey") << "Line1_1" << QRect(6, 163, 371, 1);
-        QTest::newRow("Line1 white") << "Line1_0" << QRect(7, 164, 370, 2);
+        // Each line with two pixels of room below it, to fall on whole device pixels.
+        QTest::newRow("Line1 grey") << "Line1_1" << QRect(6, 163, 371, 1 + 2);
+        QTest::newRow("Line1 white") << "Line1_0" << QRect(7, 164, 370, 2 + 2);
         QTest::newRow("cmdOK") << "cmdOK" << QRect(283, 175, 84, 23);
         QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRect(284, 205, 83, 23);
     }

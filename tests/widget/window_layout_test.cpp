@@ -14,8 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QtTest>
@@ -49,10 +51,13 @@ const WindowCase kWindows[] = {
 };
 
 // Siblings the design lays one on the other: the start picture over the play
-// field, the food digit under the message panel, and the spinner over the
-// right edge of its text box (15 twips).
-const std::pair<const char*, const char*> kDesignedOverlaps[] = {
-    {"PlayScreen", "StartScreen"}, {"PauseScreen", "Number"}, {"PointLiveLabel", "UpDown1"}};
+// field, the food digit under the message panel, the spinner over the right
+// edge of its text box (15 twips), and the About box's two separator lines,
+// each with room below it for its device pixels.
+const std::pair<const char*, const char*> kDesignedOverlaps[] = {{"PlayScreen", "StartScreen"},
+                                                                 {"PauseScreen", "Number"},
+                                                                 {"PointLiveLabel", "UpDown1"},
+                                                                 {"Line1_0", "Line1_1"}};
 // Controls the design puts partly or wholly outside their container: the play
 // field's right 35 twips and the start picture over it, the food digit before
 // the first food item, and the fourth status panel.
@@ -304,6 +309,14 @@ class WindowLayoutTest : public QObject {
                 QVERIFY2(w->font() == DialogFont(), qPrintable(Name(w)));
             }
         }
+        // Where the design names no font: the menus, the status bar, a message box.
+        QList<QWidget*> undesigned{main_->menuBar(), main_->statusBar()};
+        for (QMenu* menu : main_->menuBar()->findChildren<QMenu*>()) undesigned << menu;
+        for (int n = 1; n <= 4; ++n) undesigned << main_->panel(n);
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Key Conflict"), QStringLiteral("Text"),
+                        QMessageBox::Ok, main_->aboutBox());
+        undesigned << &box << box.findChildren<QWidget*>();
+        for (QWidget* w : undesigned) QVERIFY2(w->font() == DialogFont(), qPrintable(Name(w)));
         QCOMPARE(DialogFont().families().value(0), QStringLiteral("MS Sans Serif"));
         QCOMPARE(DialogFont().pointSize(), 8);
     }

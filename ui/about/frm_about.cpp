@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "ui/about/app_properties.h"
+#include "ui/about/etched_line.h"
 #include "ui/about/registry.h"
 #include "ui/about/start_sys_info.h"
 #include "ui/dialogs/message_box.h"
@@ -37,14 +38,15 @@ constexpr TwipsRect kCmdOK{4245, 2625, 1260, 345};
 constexpr TwipsRect kCmdSysInfo{4260, 3075, 1245, 345};
 
 // The etched separator: a line in twips from left to right at height y, drawn
-// the given number of pixels thick downwards from there.
+// the given number of pixels thick downwards from there, and how many pixels it
+// lies below the grey line.
 struct SeparatorLine {
-    int left, right, y, thickness;
+    int left, right, y, thickness, below;
     QColor colour;
 };
 const SeparatorLine kLine1[2] = {
-    {105, 5654, 2460, 2, QColor(255, 255, 255)},
-    {90, 5654, 2445, 1, QColor(128, 128, 128)},
+    {105, 5654, 2460, 2, 1, QColor(255, 255, 255)},
+    {90, 5654, 2445, 1, 0, QColor(128, 128, 128)},
 };
 
 constexpr int kIconSize = 32;
@@ -53,9 +55,22 @@ const char kDescription[] =
     "Zuppler Varduna is a fresh take on the snake game of the arcade era, for one player or two "
     "sharing a keyboard. Its engine was written from scratch.";
 
-QRect ToPixels(const TwipsRect& r) {
-    return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
-                 TwipsToPixels(r.height));
+// Black text and the white and grey etched line are drawn for a light dialog
+// face: the box keeps the light face of Qt's own palette under a dark desktop
+// palette. Every colour is set one by one, so that none gives way to the desktop's.
+QPalette LightFace() {
+    const QColor face(239, 239, 239);
+    const QPalette derived(face, face);
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole) continue;
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            palette.setBrush(g, r, derived.brush(g, r));
+        }
+    }
+    return palette;
 }
 
 // The message of a failed System Info lookup, over the About box: no icon, an
@@ -82,7 +97,7 @@ frmAbout::frmAbout(const QIcon& icon, QWidget* parent)
     setObjectName("frmAbout");
 
     setFont(DialogFont());
-    QPalette blackText = palette();
+    QPalette blackText = LightFace();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         blackText.setColor(role, Qt::black);
     }
@@ -99,7 +114,7 @@ void frmAbout::CreateControls(const QIcon& icon) {
     auto makeLabel = [this](const char* name, const TwipsRect& place) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
-        label->setGeometry(ToPixels(place));
+        label->setGeometry(TwipRect(place.left, place.top, place.width, place.height));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     };
@@ -118,25 +133,23 @@ void frmAbout::CreateControls(const QIcon& icon) {
 
     for (std::size_t i = 0; i < Line1.size(); ++i) {
         const SeparatorLine& line = kLine1[i];
-        Line1[i] = new QWidget(this);
-        Line1[i]->setObjectName(QString("Line1_%1").arg(i));
-        Line1[i]->setGeometry(TwipsToPixels(line.left), TwipsToPixels(line.y),
-                              TwipsToPixels(line.right) - TwipsToPixels(line.left), line.thickness);
-        QPalette colour;
-        colour.setColor(QPalette::Window, line.colour);
-        Line1[i]->setPalette(colour);
-        Line1[i]->setAutoFillBackground(true);
+        auto* drawn = new EtchedLine(line.colour, line.thickness, line.below, this);
+        drawn->setObjectName(QString("Line1_%1").arg(i));
+        drawn->Lay(TwipsToPixels(line.left), TwipsToPixels(line.y),
+                   TwipsToPixels(line.right) - TwipsToPixels(line.left));
+        Line1[i] = drawn;
     }
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(ToPixels(kCmdOK));
+    cmdOK->setGeometry(TwipRect(kCmdOK.left, kCmdOK.top, kCmdOK.width, kCmdOK.height));
     cmdOK->setDefault(true);  // Enter; Esc closes the dialog as well
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
     cmdSysInfo = new QPushButton("&System Info...", this);
     cmdSysInfo->setObjectName("cmdSysInfo");
-    cmdSysInfo->setGeometry(ToPixels(kCmdSysInfo));
+    cmdSysInfo->setGeometry(
+        TwipRect(kCmdSysInfo.left, kCmdSysInfo.top, kCmdSysInfo.width, kCmdSysInfo.height));
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 
     setTabOrder(cmdOK, picIcon);

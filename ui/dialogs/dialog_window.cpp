@@ -9,10 +9,6 @@
 #include "ui/main/twips.h"
 #include "ui/main/window_manager_hints.h"
 
-QRect TwipRect(int left, int top, int width, int height) {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
 void MakeToolWindow(QWidget& window, const QString& caption, int clientWidthTwips, int clientHeightTwips) {
     // A tool window stays out of the taskbar and has no icon; the customize hint
     // leaves only the title and the close box, and a fixed size makes the border fixed.

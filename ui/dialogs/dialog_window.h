@@ -2,15 +2,11 @@
 // out in twips, and controls placed at their designed twip rectangles.
 #pragma once
 
-#include <QRect>
 #include <QString>
 
 class QLabel;
 class QPushButton;
 class QWidget;
-
-// A designed rectangle in pixels; each of the four values is converted on its own.
-QRect TwipRect(int left, int top, int width, int height);
 
 // Turns a top-level widget into the dialogs' kind of window: a tool window with
 // a thin title bar and a close box only, a fixed client area, the dialog font,

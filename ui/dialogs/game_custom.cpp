@@ -10,7 +10,9 @@
 #include "ui/dialogs/frame.h"
 #include "ui/dialogs/game_options.h"
 #include "ui/dialogs/shared_access_keys.h"
+#include "ui/dialogs/tick_marks.h"
 #include "ui/dialogs/up_down.h"
+#include "ui/main/sunken_panel.h"
 
 Game_Custom::Game_Custom(SnakeEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
     Form_Load();
@@ -81,15 +83,18 @@ QSlider* Game_Custom::AddSlider(const char* name, int top) {
     slider->setPageStep(1);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(1);
+    if (!tickMarks_) {
+        tickMarks_ = new TickMarkStyle;
+        tickMarks_->setParent(this);
+    }
+    slider->setStyle(tickMarks_);
     PlaceInTwips(*slider, 120, top, 3015, 255);
     return slider;
 }
 
 QLabel* Game_Custom::AddValueLabel(const char* name, int left, int top) {
-    auto* label = new QLabel(frame_);
+    auto* label = new SunkenPanel(frame_);
     label->setObjectName(name);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
     PlaceInTwips(*label, left, top, 375, 255);
     return label;
 }

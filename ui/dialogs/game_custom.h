@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QSlider;
+class QStyle;
 class UpDown;
 
 class Game_Custom : public QWidget {
@@ -37,6 +38,8 @@ class Game_Custom : public QWidget {
 
     SnakeEngine& engine_;
     QWidget* frame_ = nullptr;
+    // One style serves the three sliders.
+    QStyle* tickMarks_ = nullptr;
     QSlider* Slider1 = nullptr;
     QSlider* Slider2 = nullptr;
     QSlider* Slider3 = nullptr;

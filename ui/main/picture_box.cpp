@@ -1,7 +1,10 @@
-// Painting a picture box: border first, picture inside it.
+// Painting a picture box in device pixels: the border one line wide on every
+// side, the picture filling what lies inside it.
 #include "ui/main/picture_box.h"
 
 #include <QPainter>
+
+#include "ui/main/device_pixels.h"
 
 PictureBox::PictureBox(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -11,6 +14,16 @@ void PictureBox::paintEvent(QPaintEvent*) {
     // Decoded when first shown: the message panel's picture is not needed for the first frame.
     if (picture_.isNull()) picture_.load(resource_);
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    painter.drawPixmap(1, 1, picture_);
+    const DevicePixels device(painter, size());
+    const QRect whole(QPoint(0, 0), device.size());
+    painter.fillRect(whole, Qt::black);
+    const int line = device.line();
+    const QRect inside = whole.adjusted(line, line, -line, -line);
+    if (picture_.isNull() || inside.isEmpty()) return;
+    if (fitted_.size() != inside.size()) {
+        fitted_ = inside.size() == picture_.size()
+                      ? picture_
+                      : picture_.scaled(inside.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    painter.drawImage(inside.topLeft(), fitted_);
 }

@@ -2,18 +2,19 @@
 // message panel's background.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     PictureBox(const QString& resource, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString resource_;
-    QPixmap picture_;
+    QImage picture_;
+    QImage fitted_;  // the picture at the device pixels inside the border
 };

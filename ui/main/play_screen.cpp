@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/main/device_pixels.h"
 #include "ui/main/game_fonts.h"
 #include "ui/main/key_codes.h"
 #include "ui/main/twips.h"
@@ -59,11 +60,15 @@ int PlayScreen::devicePixels(int twips) const {
 void PlayScreen::DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) {
     // The ratio changes only between events: check it once per turn of the event loop, not per cell.
     if (!flushPosted_) matchDevicePixelRatio();
-    const double dpr = dpr_;
+    // The far corner is the first 96-dpi pixel past the rectangle; the rectangle
+    // ends one line width before that pixel's far edge. A cell's 15 unpainted twips
+    // thus make a grid line of the same width everywhere, and the cells take up
+    // the rounding.
+    const int line = LinePixels(dpr_);
     const int left = std::clamp(devicePixels(x1), 0, size_.width());
     const int top = std::clamp(devicePixels(y1), 0, size_.height());
-    const int right = std::clamp(devicePixels(x2), left, size_.width());
-    const int bottom = std::clamp(devicePixels(y2), top, size_.height());
+    const int right = std::clamp(devicePixels(x2 + kTwipsPerPixel) - line, left, size_.width());
+    const int bottom = std::clamp(devicePixels(y2 + kTwipsPerPixel) - line, top, size_.height());
     if (left == right || top == bottom) return;
     const QRgb rgb = qRgb(colour.r, colour.g, colour.b);
     uchar* bits = picture_.bits();
@@ -71,8 +76,8 @@ void PlayScreen::DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool fille
     if (filled) {
         FillSpan(bits, bpl, left, top, right, bottom, rgb);
     } else {
-        // A one-pixel outline at 96 dpi, as thick in device pixels as the ratio makes it.
-        const int w = std::max(1, int(std::lround(dpr)));
+        // A one-pixel outline at 96 dpi, as wide as the grid line.
+        const int w = line;
         FillSpan(bits, bpl, left, top, right, std::min(top + w, bottom), rgb);
         FillSpan(bits, bpl, left, std::max(bottom - w, top), right, bottom, rgb);
         FillSpan(bits, bpl, left, top, std::min(left + w, right), bottom, rgb);
@@ -143,10 +148,13 @@ void PlayScreen::flushDirty() {
 
 void PlayScreen::paintEvent(QPaintEvent* event) {
     matchDevicePixelRatio();
-    const double dpr = picture_.devicePixelRatio();
     QPainter painter(this);
-    for (const QRect& r : event->region())
-        painter.drawImage(QRectF(r), picture_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+    // Pixel for pixel, wherever on the device the field starts.
+    const DevicePixels device(painter, size());
+    for (const QRect& r : event->region()) {
+        const QRectF part(device.toDevice(r));
+        painter.drawImage(part, picture_, part);
+    }
     lastPainted_ = event->region();
     ++paintCount_;
 }

@@ -10,14 +10,17 @@
 #include <QStatusBar>
 #include <QWindowStateChangeEvent>
 
+#include "assets/bullseye_icon_engine.h"
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
 #include "ui/main/game_fonts.h"
+#include "ui/main/menu_bar_line.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/no_alt_menu_focus_style.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
+#include "ui/main/sunken_panel.h"
 #include "ui/main/twips.h"
 #include "ui/main/window_manager_hints.h"
 
@@ -78,13 +81,13 @@ void Raise(QWidget* window) {
 
 SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
     setObjectName(QStringLiteral("SnakeFrm"));
+    // Where the design names no font (menus, status bar, message boxes) the text
+    // is in the dialog font, so that no window mixes two families.
+    QApplication::setFont(DialogFont());
     setWindowTitle(QStringLiteral("Zuppler Varduna - No sound mode"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/icon16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/assets/icon32.png"), QSize(32, 32));
-    setWindowIcon(icon);
+    setWindowIcon(BullseyeWindowIcon());
 
     // The play field is 8000 twips wide; its right 35 twips lie beyond the client area.
     auto* client = new QWidget(this);
@@ -112,7 +115,7 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
 SnakeFrm::~SnakeFrm() = default;
 
 void SnakeFrm::buildMenus() {
-    auto* style = new NoAltMenuFocusStyle;
+    auto* style = new MenuBarLine(new NoAltMenuFocusStyle);
     style->setParent(menuBar());
     menuBar()->setStyle(style);
     for (const MenuTitle& title : kMenus) {
@@ -156,9 +159,8 @@ void SnakeFrm::buildStatusBar() {
     // window's width: the fourth runs past the right edge and is cut there.
     int left = 0;
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(bar);
+        auto* label = new SunkenPanel(bar);
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         const int width = TwipsToPixels(kPanelWidthsTwips[i]);
         label->setGeometry(left, kPanelTop, width, height - kPanelTop);
         left += width;
