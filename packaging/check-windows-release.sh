@@ -139,7 +139,7 @@ done <"$qt/notices/configure-options.txt"
 # folder of its sources) is named in the third-party notices with the names its
 # qt_attribution.json gives.
 third_party=$(tr -d '\r' <"$release/licences/Qt-third-party.txt")
-mapfile -t bundled < <(sed -n 's|^lib/libQt6Bundled[^\t]*\tsrc/3rdparty/\([^/]*\)/.*\.c\(pp\)\{0,1\}$|\1|p' \
+mapfile -t bundled < <(sed -En 's#^lib/libQt6Bundled[^\t]*\tsrc/3rdparty/([^/]*)/.*\.(c|cc|cpp)$#\1#p' \
     "$qt/notices/used-sources.txt" | sort -u)
 [[ ${#bundled[@]} -gt 0 ]] || die "the Qt install lists no bundled library"
 for library in "${bundled[@]}"; do
@@ -208,7 +208,7 @@ reg_value() {
 }
 for pair in "DisplayName|$title" "DisplayVersion|$version" "Publisher|$publisher" \
     "DisplayIcon|C:\\Program Files\\$title\\zuppler-varduna.exe" \
-    "UninstallString|C:\\Program Files\\$title\\Uninstall.exe"; do
+    "UninstallString|\"C:\\Program Files\\$title\\Uninstall.exe\""; do
     IFS='|' read -r name wanted <<<"$pair"
     value=$(reg_value "$name")
     [[ $value == "$wanted" ]] || die "the uninstall entry's $name is \"$value\", not \"$wanted\""
@@ -220,7 +220,9 @@ shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title/$tit
 # The shortcut names the program in the installed folder itself, not in bin\.
 { strings -a "$shortcut"; strings -a -el "$shortcut"; } | grep -qF "$title\\zuppler-varduna.exe" ||
     die "the shortcut does not point at $title\\zuppler-varduna.exe"
-timeout 60 wine start /unix "$shortcut" </dev/null >"$work/start.log" 2>&1 || die "the shortcut does not start: $(cat "$work/start.log")"
+# Started as Explorer starts it, by its Windows path.
+timeout 60 wine start "$(winepath -w "$shortcut")" </dev/null >"$work/start.log" 2>&1 ||
+    die "the shortcut does not start: $(cat "$work/start.log")"
 window=
 for _ in $(seq 150); do
     window=$(xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null | head -n 1) || true

@@ -113,9 +113,19 @@ set(CPACK_NSIS_PACKAGE_NAME ${zv_title})
 set(CPACK_NSIS_DISPLAY_NAME ${zv_title})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${zv_title})
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${zv_title})
-# A 64-bit installer (CPack's default stub is 32-bit), installing into the
-# 64-bit Program Files and writing the 64-bit registry.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# CPack writes these values into its configuration file as they stand.
+set(CPACK_VERBATIM_VARIABLES ON)
+# A 64-bit installer (CPack's default stub is 32-bit). It stores no file
+# times: CPack writes one of the files it packs at the time it runs.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
+# CPack's uninstaller removes its key under the publisher's, not the
+# publisher's key itself: remove that too once it is empty.
+string(APPEND CPACK_NSIS_DEFINES "
+Function un.onUninstSuccess
+  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
+FunctionEnd")
+# Installed into the 64-bit Program Files; being a 64-bit program, the
+# installer writes the 64-bit registry.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_PACKAGE_EXECUTABLES zuppler-varduna ${zv_title})

@@ -198,11 +198,11 @@ printf '%s\n' "-DCMAKE_TOOLCHAIN_FILE=$(basename "$toolchain")" -DQT_HOST_PATH=/
     >"$notices/configure-options.txt"
 # One line per file of the source that went into a library or plugin: its
 # name in the build (bin/Qt6Gui.dll, lib/libQt6BundledPcre2.a, ...), a tab,
-# the file's path in the source. Ninja knows every input of each, the
-# resources too, and its dependency log the headers and sources that each
-# object file included.
+# the file's path in the source. Ninja knows every input of each (resources
+# too, and whatever was built before it), and its dependency log the headers
+# and sources that each object file included.
 ninja -C "$work/build" -t deps >"$work/deps.txt"
-(cd "$work/build" && for output in bin/*.dll plugins/*/*.dll lib/libQt6EntryPoint.a lib/libQt6Bundled*.a; do
+(cd "$work/build" && for output in bin/*.dll plugins/*/*.dll lib/libQt6EntryPoint.a; do
     ninja -t inputs "$output" | sed "s|^|$output\t|"
 done) >"$work/inputs.txt"
 awk -F '\t' -v src="$source_dir/" '
@@ -215,9 +215,14 @@ awk -F '\t' -v src="$source_dir/" '
         if (/^[^ ]/) {
             object = $0
             sub(/: #deps .*/, "", object)
+            # The bundled libraries are static libraries of their own.
+            bundled = ""
+            if (match(object, /CMakeFiles\/Bundled[^\/]+\.dir\//))
+                bundled = "lib/libQt6" substr(object, RSTART + 11, RLENGTH - 16) ".a"
         } else {
             sub(/^ +/, "")
             deps[object] = deps[object] "\n" $0
+            if (bundled != "") emit(bundled, $0)
         }
         next
     }
