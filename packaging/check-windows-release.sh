@@ -123,7 +123,8 @@ say "every program and library of the release has its licence texts: ${binaries[
 # The game's notice is its Debian copyright file's licence paragraph.
 notice=$(sed -n '/^License: all-rights-reserved$/,/^$/{/^ /p}' "$repo/packaging/linux/copyright" | sed 's/^ \.\{0,1\}//')
 [[ -n $notice ]] || die "packaging/linux/copyright has no all-rights-reserved paragraph"
-tr -d '\r' <"$release/licences/zuppler-varduna.txt" | grep -qzF "$notice" ||
+game_notice=$(tr -d '\r' <"$release/licences/zuppler-varduna.txt")
+[[ $game_notice == *"$notice"* ]] ||
     die "licences/zuppler-varduna.txt does not hold the notice of packaging/linux/copyright"
 
 # The Qt notice names the source package of the version built and every
@@ -218,8 +219,9 @@ say "the uninstall entry reads $title $version by $publisher"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title/$title.lnk"
 [[ -f $shortcut ]] || die "no Start menu shortcut $title.lnk for all users"
 # The shortcut names the program in the installed folder itself, not in bin\.
-{ strings -a "$shortcut"; strings -a -el "$shortcut"; } | grep -qF "$title\\zuppler-varduna.exe" ||
-    die "the shortcut does not point at $title\\zuppler-varduna.exe"
+link_strings=$(strings -a "$shortcut"; strings -a -el "$shortcut")
+[[ $link_strings == *"C:\\Program Files\\$title\\zuppler-varduna.exe"* ]] ||
+    die "the shortcut does not point at C:\\Program Files\\$title\\zuppler-varduna.exe"
 # Started as Explorer starts it, by its Windows path.
 timeout 60 wine start "$(winepath -w "$shortcut")" </dev/null >"$work/start.log" 2>&1 ||
     die "the shortcut does not start: $(cat "$work/start.log")"
