@@ -8,6 +8,10 @@
 # The source comes through apt-get with a private deb-src list, lists folder
 # and cache (-o Dir::...): the system's apt configuration is left as it is.
 # ZV_QT_JOBS sets the build's parallel jobs (default: every core).
+#
+# Beside Qt the install keeps, in notices/, what the release's notices are
+# made of: Qt's licence texts, Debian's copyright file, the options, the
+# qt_attribution.json files, and which source files went into what.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -50,12 +54,14 @@ options=(
     -DFEATURE_system_png=OFF
     -DFEATURE_androiddeployqt=OFF
     # Plugins the release does not ship: the Direct2D platform, GIF and ICO.
+    # DirectWrite 3 goes too: the windows plugin of Qt 6.4 builds it only with
+    # Direct2D, and uses it only when asked to.
     -DFEATURE_direct2d=OFF
-    # (the windows plugin of Qt 6.4 needs Direct2D for DirectWrite 3, which
-    # it only uses when asked to)
     -DFEATURE_directwrite3=OFF
     -DFEATURE_gif=OFF
     -DFEATURE_ico=OFF
+    # Core: no MIME database, time zones, other calendars, memory or
+    # semaphores shared between processes, or the rarer proxy models.
     -DFEATURE_mimetype_database=OFF
     -DFEATURE_timezone=OFF
     -DFEATURE_jalalicalendar=OFF
@@ -118,9 +124,8 @@ options=(
 )
 toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
 compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
-# Another compiler or another toolchain file is another Qt.
-# What the install holds beside Qt itself (the notices folder below); a new
-# layout is another install.
+# Another compiler, another toolchain file or another layout of what the install
+# holds beside Qt itself (the notices folder below) is another Qt.
 layout="notices 1"
 set_id=$(printf '%s\n' "$version" "$compiler" "$layout" "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
 
