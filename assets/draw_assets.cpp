@@ -84,10 +84,14 @@ int main(int argc, char* argv[]) {
     ok = Save(DrawPanelPicture(), folder, QStringLiteral("panel.png")) && ok;
     ok = Save(icon16, folder, QStringLiteral("icon16.png")) && ok;
     ok = Save(icon32, folder, QStringLiteral("icon32.png")) && ok;
-    ok = SaveIco({icon16, icon32}, folder, QStringLiteral("icon.ico")) && ok;
-    for (int size : kThemeSizes)
-        ok =
-            Save(DrawBullseyeIcon(size, IconEdge::Smooth), folder, QStringLiteral("icon-%1.png").arg(size)) &&
-            ok;
+    // Explorer's icon: the window icon's two sizes, and 48 and 256 pixels for its
+    // large views and high scaling, the same pictures as the theme icons.
+    QList<QImage> ico = {icon16, icon32};
+    for (int size : kThemeSizes) {
+        const QImage icon = DrawBullseyeIcon(size, IconEdge::Smooth);
+        ok = Save(icon, folder, QStringLiteral("icon-%1.png").arg(size)) && ok;
+        if (size == 48 || size == 256) ico.append(icon);
+    }
+    ok = SaveIco(ico, folder, QStringLiteral("icon.ico")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 // Writes ICONDIR, one ICONDIRENTRY per image, then each image as a bottom-up
-// BITMAPINFOHEADER bitmap (colour rows, then the 1-bit transparency mask).
+// BITMAPINFOHEADER bitmap (colour rows, then the 1-bit transparency mask), or,
+// for the 256 pixel one, as a PNG file, which is how Windows stores that size.
 #include "assets/ico_file.h"
 
+#include <QBuffer>
 #include <cstdint>
 
 namespace {
@@ -47,13 +49,26 @@ QByteArray EncodeBitmap(const QImage& source) {
     return out;
 }
 
+constexpr int kPngSide = 256;
+
+QByteArray EncodePng(const QImage& image) {
+    QByteArray out;
+    QBuffer buffer(&out);
+    if (!buffer.open(QIODevice::WriteOnly) ||
+        !image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG"))
+        return {};
+    return out;
+}
+
 }  // namespace
 
 QByteArray EncodeIcoFile(const QList<QImage>& images) {
     QList<QByteArray> bitmaps;
     for (const QImage& image : images) {
         if (image.width() < 1 || image.width() > 256 || image.height() != image.width()) return {};
-        bitmaps.append(EncodeBitmap(image));
+        const QByteArray data = image.width() == kPngSide ? EncodePng(image) : EncodeBitmap(image);
+        if (data.isEmpty()) return {};
+        bitmaps.append(data);
     }
     QByteArray out;
     Put16(out, 0);  // reserved
@@ -62,8 +77,8 @@ QByteArray EncodeIcoFile(const QList<QImage>& images) {
     std::uint32_t offset = kDirSize + kEntrySize * static_cast<std::uint32_t>(images.size());
     for (int i = 0; i < images.size(); ++i) {
         const int side = images[i].width();
-        out.append(static_cast<char>(side == 256 ? 0 : side));  // 0 stands for 256
-        out.append(static_cast<char>(side == 256 ? 0 : side));
+        out.append(static_cast<char>(side == kPngSide ? 0 : side));  // 0 stands for 256
+        out.append(static_cast<char>(side == kPngSide ? 0 : side));
         out.append('\0');  // no palette
         out.append('\0');  // reserved
         Put16(out, 1);     // planes

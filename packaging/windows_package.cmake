@@ -1,21 +1,43 @@
 # The Windows release: the folder a Windows user unpacks, and CPack's ZIP of
-# it (the build's "package" target writes
-# <build>/packages/zuppler-varduna-<version>-win64.zip). The folder holds the
-# game, the three Qt libraries, the windows platform plugin, the Vista style
-# plugin and the MinGW runtime of the POSIX compiler, all stripped, and no
-# other file: nothing the program does not load.
+# it and installer for it (the build's "package" target writes
+# <build>/packages/zuppler-varduna-<version>-win64.zip and
+# zuppler-varduna-<version>-win64-setup.exe). The folder holds the game, the
+# three Qt libraries, the windows platform plugin, the Vista style plugin and
+# the MinGW runtime of the POSIX compiler, all stripped, as separate files;
+# README.txt; and in licences/ the notices and licence texts of all of them
+# (windows/notices.cmake). Every file carries the release time, so two builds
+# of one commit give the same ZIP and the same installer.
 set(ZV_DEPLOY_DIR ${PROJECT_BINARY_DIR}/deploy)
 
-# The compiler's own runtime libraries, where the compiler finds them.
+# The linker stamps no build time into the program's header.
+target_link_options(zuppler-varduna PRIVATE LINKER:--no-insert-timestamp)
+
+# The compiler's own runtime libraries, where the compiler finds them, and the
+# Debian copyright files of the packages they come from.
 set(zv_runtime_dlls "")
+set(zv_runtime_copyrights "")
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
         message(FATAL_ERROR "The compiler does not find ${dll}")
     endif()
+    get_filename_component(path ${path} REALPATH)
     list(APPEND zv_runtime_dlls ${path})
+    execute_process(COMMAND dpkg-query -S ${path} OUTPUT_VARIABLE owner RESULT_VARIABLE failed
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REGEX REPLACE ":.*" "" package "${owner}")
+    if(failed OR NOT EXISTS /usr/share/doc/${package}/copyright)
+        message(FATAL_ERROR "No Debian package with a copyright file holds ${path}")
+    endif()
+    list(APPEND zv_runtime_copyrights /usr/share/doc/${package}/copyright)
 endforeach()
+list(GET zv_runtime_copyrights 0 zv_gcc_copyright)
+list(GET zv_runtime_copyrights 2 zv_mingw_copyright)
+list(GET zv_runtime_copyrights 1 other)
+if(NOT other STREQUAL zv_gcc_copyright)
+    message(FATAL_ERROR "libstdc++ and libgcc come from different packages")
+endif()
 
 # Source file and place in the folder, in pairs.
 set(zv_deployed
@@ -29,7 +51,15 @@ foreach(dll ${zv_runtime_dlls})
     get_filename_component(name ${dll} NAME)
     list(APPEND zv_deployed ${dll} ${name})
 endforeach()
+# The Qt install (<prefix>/lib/cmake/Qt6), and the shipped Qt files by their
+# names in Qt's build, for the notices of what went into them (the entry point
+# is linked into the program).
+get_filename_component(zv_qt_prefix ${Qt6_DIR}/../../.. ABSOLUTE)
+set(zv_qt_files bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll plugins/platforms/qwindows.dll
+                plugins/styles/qwindowsvistastyle.dll lib/libQt6EntryPoint.a)
 
+# strip writes the time it runs into each header unless told the release time.
+set(zv_strip ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZV_RELEASE_EPOCH} ${CMAKE_STRIP} --strip-unneeded)
 set(zv_commands COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZV_DEPLOY_DIR}
                 COMMAND ${CMAKE_COMMAND} -E make_directory ${ZV_DEPLOY_DIR}/platforms ${ZV_DEPLOY_DIR}/styles)
 set(zv_sources "")
@@ -38,24 +68,69 @@ while(pairs)
     list(POP_FRONT pairs source place)
     list(APPEND zv_sources ${source})
     list(APPEND zv_commands COMMAND ${CMAKE_COMMAND} -E copy ${source} ${ZV_DEPLOY_DIR}/${place}
-                            COMMAND ${CMAKE_STRIP} --strip-unneeded ${ZV_DEPLOY_DIR}/${place})
+                            COMMAND ${zv_strip} ${ZV_DEPLOY_DIR}/${place})
 endwhile()
+
+include(windows/game_notice.cmake)
+set(zv_game_notice ${PROJECT_BINARY_DIR}/zuppler-varduna.txt)
+zv_game_notice(${zv_game_notice})
+set(zv_templates windows/notices.cmake windows/README.txt.in windows/Qt.txt.in)
+list(TRANSFORM zv_templates PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+list(JOIN zv_qt_files "\\;" zv_qt_file_list)
+list(APPEND zv_commands
+    COMMAND ${CMAKE_COMMAND} -DDEPLOY_DIR=${ZV_DEPLOY_DIR} -DQT_PREFIX=${zv_qt_prefix}
+            -DVERSION=${PROJECT_VERSION} -DGAME_NOTICE=${zv_game_notice} -DGCC_COPYRIGHT=${zv_gcc_copyright}
+            -DMINGW_COPYRIGHT=${zv_mingw_copyright} "-DQT_FILES=${zv_qt_file_list}"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/notices.cmake
+    # Every file and folder gets the release time (the build host is Linux).
+    COMMAND find ${ZV_DEPLOY_DIR} -exec touch -h -d @${ZV_RELEASE_EPOCH} {} +)
 
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/deploy.stamp
     ${zv_commands}
     COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/deploy.stamp
-    DEPENDS ${zv_sources}
+    DEPENDS ${zv_sources} ${zv_templates} ${zv_game_notice} ${zv_runtime_copyrights} ${zv_qt_prefix}/.zv-complete
     COMMENT "Putting the Windows release together in ${ZV_DEPLOY_DIR}"
     VERBATIM)
 add_custom_target(windows_deploy ALL DEPENDS ${PROJECT_BINARY_DIR}/deploy.stamp)
 
 # The ZIP holds the deploy folder as it stands, under one top folder named
-# like the file; no install rule adds anything to it.
-set(CPACK_GENERATOR ZIP)
+# like the file; no install rule adds anything to it. The installer installs
+# the same folder into Program Files, with a Start menu entry and an entry
+# among the installed programs that removes it again.
+set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME zuppler-varduna)
 set(CPACK_PACKAGE_VENDOR "Zuppler Varduna developers")
 set(CPACK_PACKAGE_FILE_NAME zuppler-varduna-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_INSTALL_CMAKE_PROJECTS "")
 set(CPACK_INSTALLED_DIRECTORIES ${ZV_DEPLOY_DIR} .)
+# Read by CPack for each generator: the release time, the installer's name.
+set(CPACK_ZV_RELEASE_EPOCH ${ZV_RELEASE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/windows/cpack_options.cmake)
+
+set(zv_title "Zuppler Varduna")
+set(CPACK_NSIS_PACKAGE_NAME ${zv_title})
+set(CPACK_NSIS_DISPLAY_NAME ${zv_title})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ${zv_title})
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${zv_title})
+# CPack writes these values into its configuration file as they stand.
+set(CPACK_VERBATIM_VARIABLES ON)
+# A 64-bit installer (CPack's default stub is 32-bit). It stores no file
+# times: CPack writes one of the files it packs at the time it runs.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
+# CPack's uninstaller removes its key under the publisher's, not the
+# publisher's key itself: remove that too once it is empty.
+string(APPEND CPACK_NSIS_DEFINES "
+Function un.onUninstSuccess
+  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
+FunctionEnd")
+# Installed into the 64-bit Program Files; being a 64-bit program, the
+# installer writes the 64-bit registry.
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_PACKAGE_EXECUTABLES zuppler-varduna ${zv_title})
+set(CPACK_NSIS_INSTALLED_ICON_NAME zuppler-varduna.exe)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/icon.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icon.ico)
+set(CPACK_RESOURCE_FILE_LICENSE ${zv_game_notice})
 include(CPack)

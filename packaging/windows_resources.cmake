@@ -3,6 +3,13 @@
 # filled in from the project version. The template is filled in on every
 # system so that its output can be checked anywhere; only Windows builds it.
 set(ZV_ICON_FILE ${PROJECT_SOURCE_DIR}/assets/icon.ico)
+# The copyright line is the one of the game's copyright file.
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/linux/copyright ZV_COPYRIGHT_LINE REGEX "^ Copyright .*All rights reserved\\.$")
+list(LENGTH ZV_COPYRIGHT_LINE count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "linux/copyright has not one \"Copyright ... All rights reserved.\" line")
+endif()
+string(STRIP "${ZV_COPYRIGHT_LINE}" ZV_COPYRIGHT_LINE)
 configure_file(windows/zuppler-varduna.rc.in zuppler-varduna.rc @ONLY)
 if(WIN32)
     target_sources(zuppler-varduna PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/zuppler-varduna.rc)

@@ -8,6 +8,10 @@
 # The source comes through apt-get with a private deb-src list, lists folder
 # and cache (-o Dir::...): the system's apt configuration is left as it is.
 # ZV_QT_JOBS sets the build's parallel jobs (default: every core).
+#
+# Beside Qt the install keeps, in notices/, what the release's notices are
+# made of: Qt's licence texts, Debian's copyright file, the options, the
+# qt_attribution.json files, and which source files went into what.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,11 +20,12 @@ say() { echo "qt-for-windows: $*" >&2; }
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
-# What the game needs and nothing more: Core, Gui, Widgets and Test; the
-# windows, offscreen and minimal platform plugins; the Windows and Vista
-# styles; zlib, pcre2, harfbuzz, freetype and libpng from Qt's own copies.
-# Debian's source has no tablet header, and the windows plugin of Qt 6.4 does
-# not build without OpenGL, so OpenGL stays at its default (dynamic).
+# What the game and its tests need and nothing more: Core, Gui, Widgets and
+# Test; the windows, offscreen and minimal platform plugins; the Windows and
+# Vista styles (Fusion is part of Widgets); zlib, pcre2 (Qt 6.4 cannot do
+# without it), harfbuzz, freetype and libpng from Qt's own copies. Debian's
+# source has no tablet header, and the windows plugin of Qt 6.4 does not build
+# without OpenGL, so OpenGL stays at its default (dynamic).
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -48,11 +53,81 @@ options=(
     -DFEATURE_system_freetype=OFF
     -DFEATURE_system_png=OFF
     -DFEATURE_androiddeployqt=OFF
+    # Plugins the release does not ship: the Direct2D platform, GIF and ICO.
+    # DirectWrite 3 goes too: the windows plugin of Qt 6.4 builds it only with
+    # Direct2D, and uses it only when asked to.
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    # Core: no MIME database, time zones, other calendars, memory or
+    # semaphores shared between processes, or the rarer proxy models.
+    -DFEATURE_mimetype_database=OFF
+    -DFEATURE_timezone=OFF
+    -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_sharedmemory=OFF
+    -DFEATURE_systemsemaphore=OFF
+    -DFEATURE_transposeproxymodel=OFF
+    -DFEATURE_concatenatetablesproxymodel=OFF
+    # Gui: no PDF, movies, tray icon, session manager, undo stack, Markdown
+    # or ODF. (The file system model stays: Qt 6.4's OpenGL widgets header
+    # needs it.)
+    -DFEATURE_pdf=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_sessionmanager=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_undostack=OFF
+    -DFEATURE_undogroup=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_textodfwriter=OFF
+    # Widgets: the game has a main window with a menu and status bar, labels,
+    # buttons, line edits, choice lists, sliders, frames and message boxes;
+    # none of the dialogs, views and editors below. (The Vista style of Qt 6.4
+    # needs spin boxes, text edits, input dialogs, stacked widgets, tree and
+    # table views, tab bars and tab widgets, so they stay.)
+    -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_filedialog=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_progressdialog=OFF
+    -DFEATURE_errormessage=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_dockwidget=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_datetimeedit=OFF
+    -DFEATURE_treewidget=OFF
+    -DFEATURE_tablewidget=OFF
+    -DFEATURE_listwidget=OFF
+    -DFEATURE_columnview=OFF
+    -DFEATURE_datawidgetmapper=OFF
+    -DFEATURE_undoview=OFF
+    -DFEATURE_completer=OFF
+    -DFEATURE_fscompleter=OFF
+    -DFEATURE_textbrowser=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_graphicseffect=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_splitter=OFF
+    -DFEATURE_toolbox=OFF
+    -DFEATURE_commandlinkbutton=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_progressbar=OFF
+    -DFEATURE_scroller=OFF
 )
 toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
 compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
-# Another compiler or another toolchain file is another Qt.
-set_id=$(printf '%s\n' "$version" "$compiler" "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+# Another compiler, another toolchain file or another layout of what the install
+# holds beside Qt itself (the notices folder below) is another Qt.
+layout="notices 1"
+set_id=$(printf '%s\n' "$version" "$compiler" "$layout" "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zuppler-varduna
 prefix="$cache/qt-$upstream-mingw64-$set_id"
@@ -111,6 +186,71 @@ started=$SECONDS
 cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 || { tail -80 "$work/build.log" >&2; exit 1; }
 say "built in $((SECONDS - started)) s"
 cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail -30 "$work/install.log" >&2; exit 1; }
+
+# The release ships Qt's licence texts and the notices of the third-party code
+# compiled into it; the source folder goes away below, so keep them: Qt's
+# LICENSES folder, Debian's copyright file, the options, every
+# qt_attribution.json with the licence files it names, and the list of source
+# files this build used, which tells which of them apply.
+notices="$staging/notices"
+mkdir -p "$notices/attributions"
+cp -r "$source_dir/LICENSES" "$notices/LICENSES"
+cp "$source_dir/debian/copyright" "$notices/debian-copyright"
+cp "$toolchain" "$notices/$(basename "$toolchain")"
+# The Windows entry point is linked into the program itself: keep its notice.
+sed -n '1,/SPDX-License-Identifier/p' "$source_dir/src/entrypoint/qtentrypoint_win.cpp" >"$notices/entrypoint-notice.txt"
+printf '%s\n' "-DCMAKE_TOOLCHAIN_FILE=$(basename "$toolchain")" -DQT_HOST_PATH=/usr "${options[@]}" \
+    >"$notices/configure-options.txt"
+# One line per file of the source that went into a library or plugin: its
+# name in the build (bin/Qt6Gui.dll, lib/libQt6BundledPcre2.a, ...), a tab,
+# the file's path in the source. Ninja knows every input of each (resources
+# too, and whatever was built before it), and its dependency log the headers
+# and sources that each object file included.
+ninja -C "$work/build" -t deps >"$work/deps.txt"
+(cd "$work/build" && for output in bin/*.dll plugins/*/*.dll lib/libQt6EntryPoint.a; do
+    ninja -t inputs "$output" | sed "s|^|$output\t|"
+done) >"$work/inputs.txt"
+awk -F '\t' -v src="$source_dir/" '
+    function emit(output, file) {
+        if (index(file, src) != 1) return
+        file = substr(file, length(src) + 1)
+        if (file !~ /^cmake\// && file !~ /\.(cmake|in)$/) print output "\t" file
+    }
+    FNR == NR {
+        if (/^[^ ]/) {
+            object = $0
+            sub(/: #deps .*/, "", object)
+            # The bundled libraries are static libraries of their own.
+            bundled = ""
+            if (match(object, /CMakeFiles\/Bundled[^\/]+\.dir\//))
+                bundled = "lib/libQt6" substr(object, RSTART + 11, RLENGTH - 16) ".a"
+        } else {
+            sub(/^ +/, "")
+            deps[object] = deps[object] "\n" $0
+            if (bundled != "") emit(bundled, $0)
+        }
+        next
+    }
+    {
+        emit($1, $2)
+        if ($2 in deps) {
+            n = split(deps[$2], files, "\n")
+            for (i = 2; i <= n; i++) emit($1, files[i])
+        }
+    }' "$work/deps.txt" "$work/inputs.txt" | sort -u >"$notices/used-sources.txt"
+[[ -s "$notices/used-sources.txt" ]] || { say "no sources listed"; exit 1; }
+(cd "$source_dir" && find . -name qt_attribution.json -not -path './tests/*' -printf '%P\n') |
+    while read -r json; do
+        dir=$(dirname "$json")
+        mkdir -p "$notices/attributions/$dir"
+        cp "$source_dir/$json" "$notices/attributions/$json"
+        { grep -oE '"LicenseFiles?" *: *(\[[^]]*\]|"[^"]*")' "$source_dir/$json" || true; } |
+            sed 's/^[^:]*://' | { grep -oE '"[^"]+"' || true; } | tr -d '"' | while read -r file; do
+                target=$(realpath -m --relative-to="$source_dir" "$source_dir/$dir/$file")
+                mkdir -p "$notices/attributions/$(dirname "$target")"
+                [[ ! -f "$source_dir/$target" ]] || cp "$source_dir/$target" "$notices/attributions/$target"
+            done
+    done
 
 printf 'qt6-base %s\ncompiler %s\n%s\n' "$version" "$compiler" "${options[*]}" >"$staging/$marker"
 mv "$staging" "$prefix"

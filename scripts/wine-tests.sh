@@ -274,7 +274,7 @@ if [[ -f "$zip" ]] && unzip -q "$zip" -d "$unpacked"; then
     top="$unpacked/zuppler-varduna-1.0.0-win64"
     expected=$(printf '%s\n' zuppler-varduna.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
         styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll | sort)
-    actual=$(cd "$unpacked" && find . -type f | sed 's|^\./zuppler-varduna-1.0.0-win64/||' | sort)
+    actual=$(cd "$unpacked" && find . -type f \( -iname '*.dll' -o -iname '*.exe' \) | sed 's|^\./zuppler-varduna-1.0.0-win64/||' | sort)
     if [[ "$actual" == "$expected" ]]; then
         passed=$((passed + 1))
         echo "ok   the ZIP holds exactly the program, its libraries and plugins"
@@ -313,6 +313,9 @@ if [[ -f "$zip" ]] && unzip -q "$zip" -d "$unpacked"; then
 else
     fail "no ZIP at $zip"
 fi
+
+echo "== The release's notices, the same bytes twice, installing and removing it"
+"$repo/packaging/check-windows-release.sh" "$build" && passed=$((passed + 1)) || fail "the Windows release"
 
 echo "Windows tier took $((SECONDS - started)) s"
 summary

@@ -1,6 +1,7 @@
 // The resources of the real game executable, read back through Windows itself
 // under Wine: the version information of the file's Properties dialog, and the
-// icon Explorer shows, which must be the committed icon file's pictures.
+// icon Explorer shows, which must be the committed icon file's pictures: 16,
+// 32 and 48 pixel bitmaps and a 256 pixel PNG.
 //   exe_resources_test [gtest options] GAME_EXE ICON_FILE
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -56,6 +57,7 @@ struct FileEntry {
 struct IconHeader {
     WORD reserved, type, count;
 };
+const unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::vector<unsigned char> Bytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
     HRSRC found = FindResourceW(module, name, type);
@@ -88,15 +90,18 @@ TEST(ExeResources, VersionInformationCarriesTheProjectVersion) {
     EXPECT_EQ(fixed.dwProductVersionLS, fixed.dwFileVersionLS);
     EXPECT_EQ(fixed.dwFileType, DWORD(VFT_APP));
 
-    const std::wstring version = std::to_wstring(ZV_VERSION_MAJOR) + L"." + std::to_wstring(ZV_VERSION_MINOR) +
-                                 L"." + std::to_wstring(ZV_VERSION_PATCH);
+    const std::wstring version = std::to_wstring(ZV_VERSION_MAJOR) + L"." +
+                                 std::to_wstring(ZV_VERSION_MINOR) + L"." + std::to_wstring(ZV_VERSION_PATCH);
     const struct {
         const char* name;
         std::wstring text;
     } strings[] = {
-        {"FileDescription", L"Zuppler Varduna"}, {"ProductName", L"Zuppler Varduna"},
-        {"FileVersion", version},                {"ProductVersion", version},
+        {"FileDescription", L"Zuppler Varduna"},
+        {"ProductName", L"Zuppler Varduna"},
+        {"FileVersion", version},
+        {"ProductVersion", version},
         {"OriginalFilename", L"zuppler-varduna.exe"},
+        {"LegalCopyright", L"Copyright 2026 Zuppler Varduna developers. All rights reserved."},
     };
     for (const auto& s : strings) {
         SCOPED_TRACE(s.name);
@@ -106,12 +111,14 @@ TEST(ExeResources, VersionInformationCarriesTheProjectVersion) {
 
 TEST(ExeResources, IconIsTheIconFile) {
     std::ifstream in(g_iconFile, std::ios::binary);
-    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     ASSERT_GE(file.size(), sizeof(IconHeader)) << "cannot read " << g_iconFile;
     IconHeader fileHeader;
     std::memcpy(&fileHeader, file.data(), sizeof fileHeader);
 
-    HMODULE module = LoadLibraryExW(g_exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    HMODULE module =
+        LoadLibraryExW(g_exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_NE(module, nullptr) << "cannot open the executable's resources";
     std::wstring group;
     EnumResourceNamesW(module, MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */, FirstName, LONG_PTR(&group));
@@ -122,6 +129,7 @@ TEST(ExeResources, IconIsTheIconFile) {
     std::memcpy(&header, directory.data(), sizeof header);
     ASSERT_EQ(header.count, fileHeader.count) << "not as many pictures as the icon file";
     ASSERT_GE(directory.size(), sizeof header + header.count * sizeof(GroupEntry));
+    std::vector<int> sides;
     for (int i = 0; i < header.count; ++i) {
         GroupEntry entry;
         std::memcpy(&entry, directory.data() + sizeof header + i * sizeof(GroupEntry), sizeof entry);
@@ -130,12 +138,19 @@ TEST(ExeResources, IconIsTheIconFile) {
         SCOPED_TRACE("picture " + std::to_string(expected.width));
         EXPECT_EQ(entry.width, expected.width);
         ASSERT_LE(std::size_t(expected.offset) + expected.bytes, file.size());
-        const std::vector<unsigned char> picture = Bytes(module, MAKEINTRESOURCEW(entry.id), MAKEINTRESOURCEW(3));
+        const std::vector<unsigned char> picture =
+            Bytes(module, MAKEINTRESOURCEW(entry.id), MAKEINTRESOURCEW(3));
         EXPECT_TRUE(picture == std::vector<unsigned char>(file.begin() + expected.offset,
-                                                           file.begin() + expected.offset + expected.bytes))
+                                                          file.begin() + expected.offset + expected.bytes))
             << "the picture differs from the icon file's";
+        const int side = entry.width == 0 ? 256 : entry.width;  // 0 stands for 256
+        sides.push_back(side);
+        const bool png = picture.size() >= sizeof kPngSignature &&
+                         std::memcmp(picture.data(), kPngSignature, sizeof kPngSignature) == 0;
+        EXPECT_EQ(png, side == 256) << "only the 256 pixel picture is stored as PNG";
     }
     FreeLibrary(module);
+    EXPECT_EQ(sides, (std::vector<int>{16, 32, 48, 256}));
 
     // What Explorer asks for: the first icon, large and small.
     HICON large = nullptr, small = nullptr;

@@ -1,0 +1,27 @@
+# The game's own notice in the Windows release, written at configure time (the
+# installer shows it as its licence page): the licence paragraph of the game's
+# Debian copyright file, the same text as the Debian package's, with Windows
+# line ends.
+#   zv_game_notice(<output file>)
+function(zv_game_notice output)
+    set(copyright ${PROJECT_SOURCE_DIR}/packaging/linux/copyright)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${copyright})
+    file(STRINGS ${copyright} lines)
+    set(GAME_NOTICE "")
+    set(inside FALSE)
+    foreach(line IN LISTS lines)
+        if(line STREQUAL "License: all-rights-reserved")
+            set(inside TRUE)
+        elseif(inside AND line MATCHES "^ ")
+            string(REGEX REPLACE "^ [.]?" "" line "${line}")
+            string(APPEND GAME_NOTICE "${line}\n")
+        elseif(inside)
+            break()
+        endif()
+    endforeach()
+    if(GAME_NOTICE STREQUAL "")
+        message(FATAL_ERROR "packaging/linux/copyright has no all-rights-reserved licence paragraph")
+    endif()
+    set(VERSION ${PROJECT_VERSION})
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/zuppler-varduna.txt.in ${output} @ONLY NEWLINE_STYLE CRLF)
+endfunction()
