@@ -34,7 +34,7 @@ class DisplayKeyboard : public QObject, public QAbstractNativeEventFilter {
           device_(device) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~DisplayKeyboard() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    // The filter takes itself off the application when it is destroyed, with the application.
 
     int code(std::uint32_t keycode, std::uint32_t state) {
         if (!layout_) layout_ = KeyboardLayout::FromX11(connection_, device_);
