@@ -45,7 +45,8 @@ KeyCode KeyAt(Display* display, const char* place) {
     KeyCode found = 0;
     if (XkbGetNames(display, XkbKeyNamesMask, keyboard) == Success) {
         for (int code = keyboard->min_key_code; code <= keyboard->max_key_code && found == 0; ++code)
-            if (std::strncmp(keyboard->names->keys[code].name, place, XkbKeyNameLength) == 0) found = KeyCode(code);
+            if (std::strncmp(keyboard->names->keys[code].name, place, XkbKeyNameLength) == 0)
+                found = KeyCode(code);
     }
     XkbFreeKeyboard(keyboard, 0, True);
     if (found == 0) throw std::runtime_error(std::string("no key at ") + place);
