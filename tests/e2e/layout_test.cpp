@@ -3,8 +3,12 @@
 // place on the keyboard. Player 2's default keys are the keys that type W, X, A
 // and D where the layout has them (on AZERTY W and A sit elsewhere than on
 // QWERTY), and on Russian the keys at their US places; player 1's Up, bound to 7
-// in the key dialog, is the digit row's 7 key, with or without Shift.
+// in the key dialog, is the digit row's 7 key, with or without Shift. A layout
+// switched to as the second group of two steers as it does on its own.
+// clang-format off
 #include <gtest/gtest.h>
+#include <X11/XKBlib.h>
+// clang-format on
 
 #include <cstdlib>
 #include <functional>
@@ -21,6 +25,8 @@ namespace {
 
 struct Layout {
     const char* name;
+    const char* setxkbmap;  // what setxkbmap is given
+    unsigned group;         // the group locked after it: 0 for the first layout
     // Where the keys that give W, X, A and D are.
     const char* up;
     const char* down;
@@ -31,10 +37,12 @@ struct Layout {
 };
 
 const Layout kLayouts[] = {
-    {"us", "AD02", "AB02", "AC01", "AC03", nullptr},
-    {"fr", "AB01", "AB02", "AD01", "AC03", "AD02"},
-    {"de", "AD02", "AB02", "AC01", "AC03", nullptr},
-    {"ru", "AD02", "AB02", "AC01", "AC03", nullptr},
+    {"us", "us", 0, "AD02", "AB02", "AC01", "AC03", nullptr},
+    {"fr", "fr", 0, "AB01", "AB02", "AD01", "AC03", "AD02"},
+    {"de", "de", 0, "AD02", "AB02", "AC01", "AC03", nullptr},
+    {"ru", "ru", 0, "AD02", "AB02", "AC01", "AC03", nullptr},
+    // French as the second of two layouts, switched to as a desktop's layout switch does.
+    {"us_then_fr", "-layout us,fr", 1, "AB01", "AB02", "AD01", "AC03", "AD02"},
 };
 
 const char* const kKeyDialogTitle = "Customize Control ...";
@@ -157,7 +165,11 @@ TEST_P(LayoutTest, DefaultKeysAndADigitSteer) {
     Press(XK_space);
     ASSERT_TRUE(WaitForWindowGone(kKeyDialogTitle)) << "OK did not close the key dialog";
 
-    ASSERT_TRUE(SetLayout(layout.name)) << "setxkbmap " << layout.name << " failed";
+    ASSERT_TRUE(SetLayout(layout.setxkbmap)) << "setxkbmap " << layout.setxkbmap << " failed";
+    if (layout.group != 0) {
+        ASSERT_TRUE(XkbLockGroup(display(), XkbUseCoreKbd, layout.group));
+        XSync(display(), False);
+    }
     for (const Round& round : RoundsFor(layout)) {
         SCOPED_TRACE(std::string(layout.name) + ": " + round.what);
         Focus(mainWindow_);
