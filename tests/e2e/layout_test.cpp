@@ -34,15 +34,18 @@ struct Layout {
     const char* right;
     // A key that stands where a US keyboard has W but types something else; null if none.
     const char* notW;
+    // Whether Wine, which turns X keys into Windows keys by tables of its own,
+    // gives a Windows program the codes Windows gives for this layout.
+    bool underWine;
 };
 
 const Layout kLayouts[] = {
-    {"us", "us", 0, "AD02", "AB02", "AC01", "AC03", nullptr},
-    {"fr", "fr", 0, "AB01", "AB02", "AD01", "AC03", "AD02"},
-    {"de", "de", 0, "AD02", "AB02", "AC01", "AC03", nullptr},
-    {"ru", "ru", 0, "AD02", "AB02", "AC01", "AC03", nullptr},
+    {"us", "us", 0, "AD02", "AB02", "AC01", "AC03", nullptr, true},
+    {"fr", "fr", 0, "AB01", "AB02", "AD01", "AC03", "AD02", true},
+    {"de", "de", 0, "AD02", "AB02", "AC01", "AC03", nullptr, true},
+    {"ru", "ru", 0, "AD02", "AB02", "AC01", "AC03", nullptr, false},
     // French as the second of two layouts, switched to as a desktop's layout switch does.
-    {"us_then_fr", "-layout us,fr", 1, "AB01", "AB02", "AD01", "AC03", "AD02"},
+    {"us_then_fr", "-layout us,fr", 1, "AB01", "AB02", "AD01", "AC03", "AD02", false},
 };
 
 const char* const kKeyDialogTitle = "Customize Control ...";
@@ -151,8 +154,10 @@ class LayoutTest : public GameTest, public ::testing::WithParamInterface<Layout>
 }  // namespace
 
 TEST_P(LayoutTest, DefaultKeysAndADigitSteer) {
-    if (WindowsProgram()) GTEST_SKIP() << "under Wine the layout is Wine's to read";
     const Layout& layout = GetParam();
+    if (WindowsProgram() && !layout.underWine)
+        GTEST_SKIP()
+            << "Wine gives Windows programs its own key codes for this layout, not those Windows gives";
 
     // Player 1's Up bound to 7 in the key dialog, under the US layout its access keys are typed in.
     ASSERT_TRUE(OpenFromMenu(XK_o, XK_p, kKeyDialogTitle));
