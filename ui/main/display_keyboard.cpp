@@ -32,9 +32,9 @@ class DisplayKeyboard : public QObject, public QAbstractNativeEventFilter {
           connection_(connection),
           xkbEvent_(xkbEvent),
           device_(device) {
+        // Destroyed with the application, the filter takes itself off it.
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    // The filter takes itself off the application when it is destroyed, with the application.
 
     int code(std::uint32_t keycode, std::uint32_t state) {
         if (!layout_) layout_ = KeyboardLayout::FromX11(connection_, device_);
