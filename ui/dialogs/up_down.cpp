@@ -1,6 +1,7 @@
 // Painting, mouse, keyboard and auto-repeat of the up-down spinner.
 #include "ui/dialogs/up_down.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -107,12 +108,33 @@ void UpDown::mousePressEvent(QMouseEvent* event) {
 
 void UpDown::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    stopRepeat();
+}
+
+// The release of the button may never come here (the window was hidden, or
+// another window took the pointer): every way the press can end stops the
+// repeat. A press gives the spinner the focus, and a window that loses
+// activation takes the focus with it, so losing the focus covers both.
+void UpDown::hideEvent(QHideEvent* event) {
+    stopRepeat();
+    QWidget::hideEvent(event);
+}
+
+void UpDown::focusOutEvent(QFocusEvent* event) {
+    stopRepeat();
+    QWidget::focusOutEvent(event);
+}
+
+void UpDown::stopRepeat() {
+    if (held_ == 0 && !repeat_.isActive()) return;
     held_ = 0;
     repeat_.stop();
     update();
 }
 
 void UpDown::repeatStep() {
+    // A release that went to another window leaves the button up without telling us.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return stopRepeat();
     repeat_.setInterval(RepeatMs);
     stepBy(held_);
 }

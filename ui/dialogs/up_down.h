@@ -1,7 +1,10 @@
 // A standalone up-down spinner: two stacked arrow buttons holding a value, with
 // no text field of its own (a text box beside it shows the value). It takes the
 // keyboard focus and steps with the arrow keys, and the arrow keys of a buddy
-// widget step it too, as a spinner attached to a text box does.
+// widget step it too, as a spinner attached to a text box does. A held arrow
+// repeats only while the press can still be going on: it stops when the button
+// is released or found up at a repeat (a release over another window), when the
+// window hides, and when the spinner loses the focus (its window deactivated too).
 #pragma once
 
 #include <QTimer>
@@ -36,6 +39,8 @@ class UpDown : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +52,7 @@ class UpDown : public QWidget {
     // Up or Down as a step, 0 for any other key.
     static int keyStep(const QKeyEvent& event);
     void repeatStep();
+    void stopRepeat();
 
     int value_ = 0;
     int minimum_ = 0;

@@ -1,9 +1,14 @@
 // The translation table from Qt keys to Windows virtual-key codes. Shifted
 // symbols map back to their key (Shift+1 is still the code of 1), as a US
-// keyboard has them.
+// keyboard has them. On X11 the keys of the main block are read by what they
+// are under the layout in use, not by what they type.
 #include "ui/main/key_codes.h"
 
 #include <QKeyEvent>
+
+#ifdef ZV_XKB
+#include "ui/main/display_keyboard.h"
+#endif
 
 namespace {
 
@@ -64,6 +69,11 @@ int WindowsKeyCode(int qtKey, bool keypad) {
 int WindowsKeyCode(const QKeyEvent& event) {
 #ifdef Q_OS_WIN
     if (const quint32 native = event.nativeVirtualKey(); native != 0 && native <= 0xFF) return int(native);
+#elif defined(ZV_XKB)
+    if (event.nativeScanCode() != 0) {
+        if (const int code = DisplayMainBlockKeyCode(event.nativeScanCode(), event.nativeModifiers()); code != 0)
+            return code;
+    }
 #endif
     return WindowsKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
 }

@@ -16,6 +16,7 @@
 #include "ui/dialogs/player_control.h"
 #include "ui/main/game_fonts.h"
 #include "ui/main/menu_bar_line.h"
+#include "ui/main/main_window_shortcuts.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/no_alt_menu_focus_style.h"
 #include "ui/main/picture_box.h"
@@ -105,6 +106,7 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
     connect(&timer1_, &TickTimer::timeout, this, &SnakeFrm::Timer1_Timer);
 
     buildMenus();
+    KeepShortcutsToWindow(*this);
     buildStatusBar();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     game_.Load(PlayScreen::kWidthTwips, PlayScreen::kHeightTwips);

@@ -1,0 +1,96 @@
+// The spinner's held arrow repeats only while the press can still be going on:
+// however the press ends without a release reaching the spinner (its window
+// hidden, another window activated, the focus taken away, the button released
+// over another window), the value stands still from then on, also when the
+// window comes back.
+#include "ui/dialogs/up_down.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A window with the spinner and a text box beside it.
+struct SpinnerWindow {
+    QWidget window;
+    UpDown* spinner = new UpDown;
+    QLineEdit* text = new QLineEdit;
+
+    SpinnerWindow() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(text);
+        layout->addWidget(spinner);
+        spinner->setFixedSize(16, 17);
+        spinner->setRange(1000, 500000);
+        spinner->setSingleStep(1000);
+        spinner->setValue(3000);
+    }
+};
+
+// Longer than several repeats at their quick rate.
+constexpr int kSeveralRepeatsMs = 300;
+
+}  // namespace
+
+class UpDownTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void heldArrowRepeatsUntilReleased() {
+        SpinnerWindow w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QTest::mousePress(w.spinner, Qt::LeftButton, {}, QPoint(8, 3));
+        QTRY_VERIFY(w.spinner->value() >= 6000);
+        QTest::mouseRelease(w.spinner, Qt::LeftButton, {}, QPoint(8, 3));
+        const int released = w.spinner->value();
+        QTest::qWait(kSeveralRepeatsMs);
+        QCOMPARE(w.spinner->value(), released);
+    }
+
+    void pressEndedElsewhere_data() {
+        using End = std::function<void(SpinnerWindow&, QWidget & other)>;
+        QTest::addColumn<End>("end");
+        QTest::newRow("window hidden") << End([](SpinnerWindow& w, QWidget&) { w.window.hide(); });
+        QTest::newRow("window minimised")
+            << End([](SpinnerWindow& w, QWidget&) { w.window.showMinimized(); });
+        QTest::newRow("focus taken") << End([](SpinnerWindow& w, QWidget&) { w.text->setFocus(); });
+        QTest::newRow("another window activated") << End([](SpinnerWindow& w, QWidget& other) {
+            other.activateWindow();
+            QTRY_VERIFY(QApplication::activeWindow() == &other);
+            Q_UNUSED(w);
+        });
+        QTest::newRow("released over another window") << End([](SpinnerWindow&, QWidget& other) {
+            QTest::mouseRelease(&other, Qt::LeftButton, {}, QPoint(5, 5));
+        });
+    }
+
+    void pressEndedElsewhere() {
+        QFETCH(std::function<void(SpinnerWindow&, QWidget&)>, end);
+        QWidget other;
+        other.resize(50, 50);
+        other.show();
+        SpinnerWindow w;
+        w.window.show();
+        w.window.activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &w.window);
+
+        w.spinner->setValue(250000);
+        QTest::mousePress(w.spinner, Qt::LeftButton, {}, QPoint(8, 14));
+        QVERIFY(w.spinner->hasFocus());
+        QTRY_VERIFY(w.spinner->value() < 248000);  // repeating, downwards
+        end(w, other);
+        const int stopped = w.spinner->value();
+        QTest::qWait(kSeveralRepeatsMs);
+        QCOMPARE(w.spinner->value(), stopped);
+        w.window.showNormal();
+        QTest::qWait(kSeveralRepeatsMs);
+        QCOMPARE(w.spinner->value(), stopped);
+    }
+};
+
+QTEST_MAIN(UpDownTest)
+#include "up_down_test.moc"

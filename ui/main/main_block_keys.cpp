@@ -1,0 +1,93 @@
+// The places of the main block on a US keyboard, the marks with codes of their
+// own, and how a layout's symbols share the codes out.
+#include "ui/main/main_block_keys.h"
+
+namespace {
+
+struct Place {
+    std::string_view name;
+    int code;
+};
+
+// Every key of the main block by its XKB name, with the code a US keyboard gives there.
+// LSGT, the extra key beside the left Shift of most non-US keyboards, has no US
+// place: it gives the code Windows keeps for it.
+constexpr Place kPlaces[kMainBlockKeys] = {
+    {"TLDE", 192}, {"AE01", '1'}, {"AE02", '2'}, {"AE03", '3'}, {"AE04", '4'}, {"AE05", '5'}, {"AE06", '6'},
+    {"AE07", '7'}, {"AE08", '8'}, {"AE09", '9'}, {"AE10", '0'}, {"AE11", 189}, {"AE12", 187}, {"AD01", 'Q'},
+    {"AD02", 'W'}, {"AD03", 'E'}, {"AD04", 'R'}, {"AD05", 'T'}, {"AD06", 'Y'}, {"AD07", 'U'}, {"AD08", 'I'},
+    {"AD09", 'O'}, {"AD10", 'P'}, {"AD11", 219}, {"AD12", 221}, {"AC01", 'A'}, {"AC02", 'S'}, {"AC03", 'D'},
+    {"AC04", 'F'}, {"AC05", 'G'}, {"AC06", 'H'}, {"AC07", 'J'}, {"AC08", 'K'}, {"AC09", 'L'}, {"AC10", 186},
+    {"AC11", 222}, {"BKSL", 220}, {"AB01", 'Z'}, {"AB02", 'X'}, {"AB03", 'C'}, {"AB04", 'V'}, {"AB05", 'B'},
+    {"AB06", 'N'}, {"AB07", 'M'}, {"AB08", 188}, {"AB09", 190}, {"AB10", 191}, {"LSGT", 226},
+};
+
+struct Mark {
+    std::uint32_t keysym;  // the keysym of a printable ASCII character is the character
+    int code;
+};
+
+constexpr Mark kMarks[] = {
+    {'`', 192}, {'-', 189},  {'=', 187}, {'[', 219}, {']', 221}, {'\\', 220},
+    {';', 186}, {'\'', 222}, {',', 188}, {'.', 190}, {'/', 191},
+};
+
+bool IsDigit(int code) {
+    return code >= '0' && code <= '9';
+}
+bool IsLetter(int code) {
+    return code >= 'A' && code <= 'Z';
+}
+
+int LatinLetter(std::uint32_t keysym) {
+    if (keysym >= 'a' && keysym <= 'z') return int('A' + (keysym - 'a'));
+    if (keysym >= 'A' && keysym <= 'Z') return int(keysym);
+    return 0;
+}
+
+// The code a symbol has of its own: a Latin letter's or a mark's; 0 for any other.
+int OwnCode(std::uint32_t keysym) {
+    if (const int letter = LatinLetter(keysym)) return letter;
+    for (const Mark& mark : kMarks)
+        if (mark.keysym == keysym) return mark.code;
+    return 0;
+}
+
+}  // namespace
+
+std::string_view MainBlockPlace(std::size_t n) {
+    return n < kMainBlockKeys ? kPlaces[n].name : std::string_view();
+}
+
+std::array<int, kMainBlockKeys> MainBlockCodes(const std::array<std::uint32_t, kMainBlockKeys>& baseKeysyms) {
+    bool latin = false;
+    for (std::size_t n = 0; n < kMainBlockKeys; ++n)
+        if (IsLetter(kPlaces[n].code) && LatinLetter(baseKeysyms[n]) != 0) latin = true;
+
+    // First the digits and the symbols that bring their own code.
+    std::array<int, kMainBlockKeys> codes{};
+    std::array<int, kMainBlockKeys> claims{};
+    for (std::size_t n = 0; n < kMainBlockKeys; ++n) {
+        if (IsDigit(kPlaces[n].code) || !latin) {
+            codes[n] = kPlaces[n].code;
+        } else {
+            claims[n] = OwnCode(baseKeysyms[n]);
+            codes[n] = claims[n];
+        }
+    }
+    // Then every other key its place's code; if a symbol took it, the code of
+    // the place that symbol's key has, and so on until a code no symbol took.
+    for (std::size_t n = 0; n < kMainBlockKeys; ++n) {
+        if (codes[n] != 0) continue;
+        int code = kPlaces[n].code;
+        for (std::size_t steps = 0; steps < kMainBlockKeys; ++steps) {
+            std::size_t taker = kMainBlockKeys;
+            for (std::size_t k = 0; k < kMainBlockKeys; ++k)
+                if (claims[k] == code && k != n) taker = k;
+            if (taker == kMainBlockKeys) break;
+            code = kPlaces[taker].code;
+        }
+        codes[n] = code;
+    }
+    return codes;
+}
