@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -289,9 +290,15 @@ TEST(StartSysInfo, KeyOfStepOneWithoutItsValueFallsBackToStepTwo) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The version line is "Version " and the project's three numbers joined by dots.
 TEST(AppProperties, TitleAndVersionLine) {
     EXPECT_STREQ(kAppTitle, "Zuppler Varduna");
-    EXPECT_EQ(VersionText(), "Version 1.0.0");
+    const std::string line = VersionText();
+    std::smatch numbers;
+    ASSERT_TRUE(std::regex_match(line, numbers, std::regex(R"(Version (\d+)\.(\d+)\.(\d+))"))) << line;
+    EXPECT_EQ(std::stoi(numbers[1]), ZV_VERSION_MAJOR);
+    EXPECT_EQ(std::stoi(numbers[2]), ZV_VERSION_MINOR);
+    EXPECT_EQ(std::stoi(numbers[3]), ZV_VERSION_PATCH);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "zv_version.h"
+
 namespace {
 
 std::wstring g_exe;
