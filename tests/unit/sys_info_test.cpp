@@ -7,7 +7,6 @@
 #include <cstring>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -293,12 +292,9 @@ TEST(StartSysInfo, KeyOfStepOneWithoutItsValueFallsBackToStepTwo) {
 // The version line is "Version " and the project's three numbers joined by dots.
 TEST(AppProperties, TitleAndVersionLine) {
     EXPECT_STREQ(kAppTitle, "Zuppler Varduna");
-    const std::string line = VersionText();
-    std::smatch numbers;
-    ASSERT_TRUE(std::regex_match(line, numbers, std::regex(R"(Version (\d+)\.(\d+)\.(\d+))"))) << line;
-    EXPECT_EQ(std::stoi(numbers[1]), ZV_VERSION_MAJOR);
-    EXPECT_EQ(std::stoi(numbers[2]), ZV_VERSION_MINOR);
-    EXPECT_EQ(std::stoi(numbers[3]), ZV_VERSION_PATCH);
+    const std::string numbers = std::to_string(ZV_VERSION_MAJOR) + "." + std::to_string(ZV_VERSION_MINOR) +
+                                "." + std::to_string(ZV_VERSION_PATCH);
+    EXPECT_EQ(VersionText(), "Version " + numbers);
 }
 
 }  // namespace
