@@ -289,9 +289,12 @@ TEST(StartSysInfo, KeyOfStepOneWithoutItsValueFallsBackToStepTwo) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The version line is "Version " and the project's three numbers joined by dots.
 TEST(AppProperties, TitleAndVersionLine) {
     EXPECT_STREQ(kAppTitle, "Zuppler Varduna");
-    EXPECT_EQ(VersionText(), "Version 1.0.0");
+    const std::string numbers = std::to_string(ZV_VERSION_MAJOR) + "." + std::to_string(ZV_VERSION_MINOR) +
+                                "." + std::to_string(ZV_VERSION_PATCH);
+    EXPECT_EQ(VersionText(), "Version " + numbers);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "dialog_test.h"
+#include "ui/about/app_properties.h"
 #include "ui/about/frm_about.h"
 
 class AboutTest : public QObject {
@@ -42,7 +43,7 @@ class AboutTest : public QObject {
     void captionAndTexts() {
         QCOMPARE(about_->windowTitle(), QString("About Zuppler Varduna"));
         QCOMPARE(Control<QLabel>("lblTitle")->text(), QString("Zuppler Varduna"));
-        QCOMPARE(Control<QLabel>("lblVersion")->text(), QString("Version 1.0.0"));
+        QCOMPARE(Control<QLabel>("lblVersion")->text(), QString::fromStdString(VersionText()));
         auto* description = Control<QLabel>("lblDescription");
         QVERIFY(description->wordWrap());
         QVERIFY(description->text().count('.') >= 2);

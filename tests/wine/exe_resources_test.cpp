@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "zv_version.h"
+
 namespace {
 
 std::wstring g_exe;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "zv_version.h"
+
 inline constexpr char kAppTitle[] = "Zuppler Varduna";
 
 // "Version " followed by major, minor and revision, e.g. "Version 1.0.0".
