@@ -1,12 +1,19 @@
 #!/bin/sh
 # Runs a Windows test program under Wine for ctest: the emulator of the cross
-# build. The widget tests name the offscreen platform, which is what they use on
-# Linux; under Wine they run on the windows platform, so that Windows itself,
-# its style and its key messages are what they check.
-# With ZV_WINE_DPI set, the program runs with the desktop at that many dots per
-# inch: Wine's LogPixels, which each program reads as it starts. The prefix's
-# own value (96) comes back afterwards; the tests that set it run alone.
+# build.
+# Wine hands no QT_ variable to a Windows program (it keeps the host's Qt
+# settings out), so the offscreen platform and the scale factor the widget
+# tests name for Linux never reach them: under Wine they run on the windows
+# platform, so that Windows itself, its style and its key messages are what
+# they check (set here too, for a Wine that would pass it on).
 export QT_QPA_PLATFORM=windows
+# With no console, QtTest writes its report with OutputDebugString, which Wine
+# shows only on its debug channel.
+export WINEDEBUG="${WINEDEBUG:+$WINEDEBUG,}warn+debugstr"
+# A device pixel ratio comes from the desktop's dots per inch instead, as on
+# Windows: with ZV_WINE_DPI set, the program runs with Wine's LogPixels at that
+# value, which each program reads as it starts. The prefix's own (96) comes
+# back afterwards; the tests that set it run alone.
 [ -z "${ZV_WINE_DPI:-}" ] && exec wine "$@"
 
 desktop='HKCU\Control Panel\Desktop'
