@@ -28,26 +28,14 @@ passed=0
 failed=0
 
 summary() { echo "$passed passed, $failed failed"; }
-fail() {
-    echo "FAILED: $*"
-    failed=$((failed + 1))
-}
+fail() { echo "FAILED: $*" && failed=$((failed + 1)); }
 # A step the rest cannot do without.
-abort() {
-    fail "$*"
-    summary
-    exit 1
-}
+abort() { fail "$*" && summary && exit 1; }
 # One step: a command that exits with 0 when it passes.
 check() {
     local title=$1
     shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "ok   $title"
-    else
-        fail "$title"
-    fi
+    if "$@"; then echo "ok   $title" && passed=$((passed + 1)); else fail "$title"; fi
 }
 
 "$repo/scripts/setup.sh" "$repo/scripts/packages-wine.txt" || abort "installing the packages of the Windows tier"
@@ -171,8 +159,8 @@ done
 sys_info='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
 reg add "$sys_info" /v PATH /t REG_SZ /d 'C:\Program Files\Zv Tools\MSINFO32.EXE'
 fresh_desktop
-ZV_SYSINFO_MARKER="$tools/started.txt" ZV_SYSINFO_DECOY="$drive_c/started.txt" check "System Info starts the program" \
-    e2e "$game" --gtest_filter=SystemInfoTest.ButtonStartsTheProgramTheRegistryNames
+ZV_SYSINFO_MARKER="$tools/started.txt" ZV_SYSINFO_DECOY="$drive_c/started.txt" \
+    check "System Info starts the program" e2e "$game" --gtest_filter=SystemInfoTest.ButtonStartsTheProgramTheRegistryNames
 reg delete "$sys_info"
 
 echo "== The ZIP, unpacked into an empty folder"
@@ -192,7 +180,7 @@ check "the ZIP holds exactly the listed files, in one folder" \
 stripped() {
     local file status=0
     for file in "${listed[@]}"; do
-        x86_64-w64-mingw32-objdump -h "$top/$file" | grep -q '\.debug_' && echo "not stripped: $file" && status=1
+        [[ $(x86_64-w64-mingw32-objdump -h "$top/$file") == *.debug_* ]] && echo "not stripped: $file" && status=1
     done
     return $status
 }
