@@ -132,8 +132,9 @@ fresh_desktop() {
 }
 
 echo "== The cross build's tests under Wine"
-# The widget tests run one at a time (RUN_SERIAL): there is one active window
-# on a Windows desktop, and tests side by side would take it from each other.
+# The widget tests take turns at the desktop (RESOURCE_LOCK): there is one
+# active window on a Windows desktop, and tests side by side would take it
+# from each other.
 fresh_desktop
 check "ctest" ctest --test-dir "$build" --output-on-failure --no-tests=error --timeout 300 -j "$jobs" </dev/null
 
@@ -192,12 +193,19 @@ fresh_desktop
 WINEPATH="" check "the unpacked program opens its window" e2e "$top/zuppler-varduna.exe" --gtest_filter=WindowIconTest.*
 # No file the program does not load: starting, it loads every library of the
 # folder (the Vista style among them) and no other library that is not
-# Windows's own.
-fresh_desktop
-WINEPATH="" WINEDEBUG=+loaddll timeout 15 wine "$top/zuppler-varduna.exe" </dev/null >/dev/null 2>"$work/loaddll.log"
-loaded=$(sed -n 's/.*Loaded L"\([^"]*\.dll\)" at [0-9A-Fa-f]*: native.*/\1/p' "$work/loaddll.log" |
-    sed 's/.*\\//' | sort -u)
+# Windows's own. It is stopped a few seconds after it has them all.
 shipped=$(printf '%s\n' "${listed[@]}" | sed -n 's|.*/||; /\.dll$/p' | sort)
+loaded() {
+    sed -n 's/.*Loaded L"\([^"]*\.dll\)" at [0-9A-Fa-f]*: native.*/\1/p' "$work/loaddll.log" | sed 's/.*\\//' | sort -u
+}
+fresh_desktop
+WINEPATH="" WINEDEBUG=+loaddll wine "$top/zuppler-varduna.exe" </dev/null >/dev/null 2>"$work/loaddll.log" &
+for _ in $(seq 150); do
+    if [[ -z $(comm -23 <(echo "$shipped") <(loaded)) ]]; then sleep 3 && break; fi
+    sleep 0.1
+done
+kill $! 2>/dev/null
+loaded=$(loaded)
 check "the program loads every library of the folder and no other of its own" \
     diff <(echo "$shipped") <(echo "$loaded")
 check "the program loads the Vista style" grep -qx 'qwindowsvistastyle\.dll' <<<"$loaded"

@@ -13,7 +13,8 @@ export WINEDEBUG="${WINEDEBUG:+$WINEDEBUG,}warn+debugstr"
 # A device pixel ratio comes from the desktop's dots per inch instead, as on
 # Windows: with ZV_WINE_DPI set, the program runs with Wine's LogPixels at that
 # value, which each program reads as it starts. The prefix's own (96) comes
-# back afterwards; the tests that set it run alone.
+# back afterwards; the tests that set it hold the desktop (RESOURCE_LOCK) and
+# the unit tests beside them read no dpi.
 [ -z "${ZV_WINE_DPI:-}" ] && exec wine "$@"
 
 desktop='HKCU\Control Panel\Desktop'
