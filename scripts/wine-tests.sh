@@ -44,8 +44,8 @@ source "$repo/tests/e2e/xvfb.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zv-wine.XXXXXX")
 cleanup() {
     # Stop this prefix's server (and everything it runs), wait until it is gone,
-    # then drop the prefix.
-    if [[ -n ${WINEPREFIX:-} ]]; then
+    # then drop the prefix. A prefix of the caller's own is left alone.
+    if [[ ${WINEPREFIX:-} == "$work/prefix" ]]; then
         wineserver -k >/dev/null 2>&1
         wineserver -w >/dev/null 2>&1
     fi
