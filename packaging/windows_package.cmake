@@ -63,10 +63,12 @@ set(zv_strip ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZV_RELEASE_EPOCH} ${CMA
 set(zv_commands COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZV_DEPLOY_DIR}
                 COMMAND ${CMAKE_COMMAND} -E make_directory ${ZV_DEPLOY_DIR}/platforms ${ZV_DEPLOY_DIR}/styles)
 set(zv_sources "")
+set(zv_places "")
 set(pairs ${zv_deployed})
 while(pairs)
     list(POP_FRONT pairs source place)
     list(APPEND zv_sources ${source})
+    string(APPEND zv_places "${place}\n")
     list(APPEND zv_commands COMMAND ${CMAKE_COMMAND} -E copy ${source} ${ZV_DEPLOY_DIR}/${place}
                             COMMAND ${zv_strip} ${ZV_DEPLOY_DIR}/${place})
 endwhile()
@@ -92,6 +94,8 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/deploy.stamp
     COMMENT "Putting the Windows release together in ${ZV_DEPLOY_DIR}"
     VERBATIM)
 add_custom_target(windows_deploy ALL DEPENDS ${PROJECT_BINARY_DIR}/deploy.stamp)
+# The folder's files, one a line, for the Windows tier's check of the ZIP.
+file(WRITE ${PROJECT_BINARY_DIR}/deploy-files.txt "${zv_places}")
 
 # The ZIP holds the deploy folder as it stands, under one top folder named
 # like the file; no install rule adds anything to it. The installer installs

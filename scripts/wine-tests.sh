@@ -2,17 +2,20 @@
 # The Windows tier: builds Qt for Windows (or takes it from the cache, see
 # scripts/qt-for-windows.sh), cross-builds the whole game against it with
 # MinGW-w64, makes the Windows release (the deploy folder and its ZIP), and
-# runs under Wine in a throwaway prefix:
-#   - every unit test executable, and the registry test of the System
-#     Information lookup against Wine's real registry (no display);
-#   - every widget test, with the windows platform plugin in a private Xvfb;
+# runs under Wine in a throwaway prefix, on a private X server:
+#   - the cross build's ctest, with Wine as its emulator (tests/wine/run.sh):
+#     every unit test, the registry test of the System Information lookup
+#     against Wine's real registry, every widget test with the windows platform
+#     plugin, and the play field and every window's layout again at 120 dpi;
 #   - the end-to-end tests against the Windows program, with the same X11
 #     driver as the Linux program, and the About box's System Info button with
 #     and without a System Information program in the registry;
-#   - the version information and icon of the real executable;
-#   - the ZIP, unpacked into an empty folder: exactly the listed files,
-#     stripped, and the program starts from there and opens its window.
-# Closes with "N passed, N failed" (test cases) and exits non-zero on any failure.
+#   - the ZIP, unpacked into an empty folder: exactly the files the deploy step
+#     lists, stripped, the version information and icon of its executable, and
+#     the program starts from there, opens its window and loads every library
+#     of the folder and no other of its own.
+# Closes with "N passed, N failed" (the steps above; ctest's own summary comes
+# first) and exits non-zero on any failure.
 set -uo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,28 +28,28 @@ passed=0
 failed=0
 
 summary() { echo "$passed passed, $failed failed"; }
-fail() {
-    echo "FAILED: $*"
-    failed=$((failed + 1))
-}
+fail() { echo "FAILED: $*" && failed=$((failed + 1)); }
 # A step the rest cannot do without.
-abort() {
-    fail "$*"
-    summary
-    exit 1
+abort() { fail "$*" && summary && exit 1; }
+# One step: a command that exits with 0 when it passes.
+check() {
+    local title=$1
+    shift
+    if "$@"; then echo "ok   $title" && passed=$((passed + 1)); else fail "$title"; fi
 }
 
 "$repo/scripts/setup.sh" "$repo/scripts/packages-wine.txt" || abort "installing the packages of the Windows tier"
 
+source "$repo/tests/e2e/xvfb.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zv-wine.XXXXXX")
 cleanup() {
     # Stop this prefix's server (and everything it runs), wait until it is gone,
-    # then drop the prefix.
-    if [[ -n ${WINEPREFIX:-} ]]; then
+    # then drop the prefix. A prefix of the caller's own is left alone.
+    if [[ ${WINEPREFIX:-} == "$work/prefix" ]]; then
         wineserver -k >/dev/null 2>&1
         wineserver -w >/dev/null 2>&1
     fi
-    [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -74,10 +77,10 @@ if [[ ! -f "$linux_build/CMakeCache.txt" ]]; then
         { cat "$work/linux.log"; abort "configuring the Linux build"; }
 fi
 cmake --build "$linux_build" -j "$jobs" --target e2e_tests || abort "building the end-to-end driver"
-driver="$linux_build/tests/e2e/e2e_tests"
+e2e() { timeout 600 "$repo/tests/e2e/run_in_xvfb.sh" "$linux_build/tests/e2e/e2e_tests" "$@" </dev/null; }
 
 # A throwaway prefix, quiet: no Mono or Gecko installers, no debugger popping
-# up for a crash. No display until the tiers that show windows.
+# up for a crash. No display while it is made.
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
@@ -111,8 +114,11 @@ done
 WINEPATH=$(for dir in "${runtime_dirs[@]}"; do winepath -w "$dir"; done 2>/dev/null | paste -sd ';')
 export WINEPATH
 
+# The windowed tests get a private X server; it picks a free display itself.
+start_xvfb "$work" || abort "starting Xvfb"
+
 # Wine's desktop process lives as long as the server and picks the graphics
-# driver of every program: started with no X display (by the tiers before),
+# driver of every program: started with no X display (by the prefix's making),
 # no window would show anywhere. So each tier that shows windows starts with a
 # fresh server, and its desktop is started here on the tier's X server, with
 # nothing of ours for its output: started by a test program, it would keep that
@@ -125,197 +131,88 @@ fresh_desktop() {
     timeout 60 wine rundll32 user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
 }
 
-# Runs one GoogleTest executable under Wine and adds its test counts; a run
-# that fails without saying how many tests failed counts as one failure.
-run_gtest() {
-    local title=$1
-    shift
-    local log="$work/run.log"
-    timeout 600 "$@" </dev/null 2>&1 | tr -d '\r' >"$log"
-    local status=${PIPESTATUS[0]}
-    local ok bad
-    ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$log" | tail -1)
-    bad=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:.*/\1/p' "$log" | tail -1)
-    passed=$((passed + ${ok:-0}))
-    if [[ $status -eq 0 && -n "$ok" && -z "$bad" ]]; then
-        echo "ok   $title (${ok} tests)"
-    else
-        cat "$log"
-        echo "FAILED: $title (exit $status)"
-        failed=$((failed + ${bad:-1}))
-    fi
-}
-
-echo "== Unit tests under Wine"
-for source in "$repo"/tests/unit/*_test.cpp; do
-    name=$(basename "$source" .cpp)
-    exe="$build/$name.exe"
-    if [[ -f "$exe" ]]; then
-        run_gtest "$name" wine "$exe"
-    else
-        fail "$name was not built"
-    fi
-done
-
-echo "== Registry test under Wine"
-# Qt's project setup puts every Windows program at the top of the build, beside
-# the DLLs it would need.
-wine_tests="$build"
-for exe in registry_wine_test set_reg_value sys_info_stand_in exe_resources_test; do
-    [[ -f "$wine_tests/$exe.exe" ]] || abort "$exe was not built"
-done
-
-# Writes exact bytes (hex) that `reg add` cannot: it always stores a text with
-# its NUL, and a number with four bytes.
-set_value() {
-    timeout 60 wine "$wine_tests/set_reg_value.exe" 'SOFTWARE\Zuppler Varduna Tests' "$@" </dev/null ||
-        fail "set_reg_value $1"
-}
-repeat() {
-    local text=""
-    for ((i = 0; i < $2; i++)); do text+=$1; done
-    printf '%s' "$text"
-}
-
-# The values GetKeyValue reads; the test also asks for a value and a key that
-# are never written.
-test_key='HKLM\SOFTWARE\Zuppler Varduna Tests'
-reg add "$test_key" /v Path /t REG_SZ /d 'C:\Program Files\Zv Tools\MSINFO32.EXE'
-reg add "$test_key" /v Number /t REG_DWORD /d 305419896
-reg add "$test_key" /v Small /t REG_DWORD /d 7
-reg add "$test_key" /v Binary /t REG_BINARY /d 0102ff
-reg add "$test_key" /v EmptyWithNul /t REG_SZ /d ''
-reg add "$test_key" /v Exact /t REG_SZ /d "$(repeat b 1023)"
-reg add "$test_key" /v Long /t REG_SZ /d "$(repeat c 1500)"
-set_value Empty 1 ''
-set_value ThreeBytes 4 010203
-set_value Full 1 "$(repeat 61 1024)"
-run_gtest "registry values" wine "$wine_tests/registry_wine_test.exe" KeyValues
-
-# The System Information program is a stand-in that leaves a marker when it
-# runs, in a folder with spaces; C:\Program.exe is a decoy that only a path
-# split at its first space would start.
-drive_c="$WINEPREFIX/drive_c"
-mkdir -p "$drive_c/Program Files/Zv Tools" "$drive_c/Program Files/Zv Empty"
-cp "$wine_tests/sys_info_stand_in.exe" "$drive_c/Program Files/Zv Tools/MSINFO32.EXE"
-cp "$wine_tests/sys_info_stand_in.exe" "$drive_c/Program.exe"
-
-sys_info='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
-location='HKLM\SOFTWARE\Microsoft\Shared Tools Location'
-reg add "$sys_info" /v PATH /t REG_SZ /d 'C:\Program Files\Zv Tools\MSINFO32.EXE'
-reg add "$location" /v MSINFO /t REG_SZ /d 'C:\Program Files\Zv Tools'
-run_gtest "route 1: full path" wine "$wine_tests/registry_wine_test.exe" Route1Present
-reg add "$sys_info" /v PATH /t REG_SZ /d 'C:\Program Files\Zv Gone\MSINFO32.EXE'
-run_gtest "route 1: stale path" wine "$wine_tests/registry_wine_test.exe" Route1Stale
-# The key stays, without its value.
-reg delete "$sys_info" /v PATH
-run_gtest "route 2: folder" wine "$wine_tests/registry_wine_test.exe" Route2Present
-reg add "$location" /v MSINFO /t REG_SZ /d 'C:\Program Files\Zv Empty'
-run_gtest "route 2: folder without the program" wine "$wine_tests/registry_wine_test.exe" Route2NoProgram
-reg delete "$sys_info"
-reg delete "$location"
-run_gtest "no route" wine "$wine_tests/registry_wine_test.exe" NoRoute
-
-# The windows tiers get a private X server; it picks a free display itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display=
-for _ in $(seq 100); do
-    read -r display <"$work/display" && [[ -n $display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[[ -n $display ]] || { cat "$work/xvfb.log"; abort "starting Xvfb"; }
-export DISPLAY=":$display"
+echo "== The cross build's tests under Wine"
+# The widget tests take turns at the desktop (RESOURCE_LOCK): there is one
+# active window on a Windows desktop, and tests side by side would take it
+# from each other.
 fresh_desktop
-
-echo "== Widget tests under Wine"
-# Every widget test the build declares, through ctest, which runs them with
-# Wine and the windows platform plugin (tests/wine/run.sh).
-# One at a time: there is one active window on a Windows desktop, and tests
-# that run side by side would take it from each other.
-ctest --test-dir "$build" -R '^widget_' --output-on-failure --timeout 300 >"$work/widget.log" 2>&1
-# "100% tests passed, 0 tests failed out of 12"
-read -r widget_failed widget_total < <(sed -n 's/.* tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$work/widget.log")
-if [[ -z ${widget_total:-} || $widget_total -eq 0 ]]; then
-    cat "$work/widget.log"
-    fail "no widget test ran"
-else
-    [[ $widget_failed -eq 0 ]] || cat "$work/widget.log"
-    echo "$((widget_total - widget_failed)) of $widget_total widget tests passed"
-    passed=$((passed + widget_total - widget_failed))
-    failed=$((failed + widget_failed))
-fi
+check "ctest" ctest --test-dir "$build" --output-on-failure --no-tests=error --timeout 300 -j "$jobs" </dev/null
 
 game="$build/deploy/zuppler-varduna.exe"
 [[ -f "$game" ]] || abort "the deploy folder has no program"
 
 echo "== End-to-end tests of the Windows program under Wine"
-# The driver's own private X server; the stand-in System Information program
-# is not registered now (the registry tier ended with no route), so the
-# System Info button shows its message.
+# The driver's own private X server; no System Information program is
+# registered (the registry test leaves neither key), so the System Info button
+# shows its message.
 fresh_desktop
-run_gtest "end-to-end" "$repo/tests/e2e/run_in_xvfb.sh" "$driver" --gtest_filter=-SoakTest.* "$game"
+check "end-to-end" e2e "$game" --gtest_filter=-SoakTest.*
 
 echo "== System Info button with the program in the registry"
+# The stand-in leaves a marker when it runs, in a folder with spaces;
+# C:\Program.exe is a decoy that only a path split at its first space would start.
+drive_c="$WINEPREFIX/drive_c"
+tools="$drive_c/Program Files/Zv Tools"
+mkdir -p "$tools"
+for copy in "$tools/MSINFO32.EXE" "$drive_c/Program.exe"; do
+    cp "$build/sys_info_stand_in.exe" "$copy" || fail "installing the stand-in System Information program"
+done
+sys_info='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
 reg add "$sys_info" /v PATH /t REG_SZ /d 'C:\Program Files\Zv Tools\MSINFO32.EXE'
 fresh_desktop
-ZV_SYSINFO_MARKER="$drive_c/Program Files/Zv Tools/started.txt" ZV_SYSINFO_DECOY="$drive_c/started.txt" \
-    run_gtest "System Info starts the program" "$repo/tests/e2e/run_in_xvfb.sh" "$driver" \
-    --gtest_filter=SystemInfoTest.ButtonStartsTheProgramTheRegistryNames "$game"
+ZV_SYSINFO_MARKER="$tools/started.txt" ZV_SYSINFO_DECOY="$drive_c/started.txt" \
+    check "System Info starts the program" e2e "$game" --gtest_filter=SystemInfoTest.ButtonStartsTheProgramTheRegistryNames
 reg delete "$sys_info"
 
 echo "== The ZIP, unpacked into an empty folder"
-zip="$build/packages/zuppler-varduna-1.0.0-win64.zip"
-unpacked="$work/unpacked"
-mkdir "$unpacked"
-if [[ -f "$zip" ]] && unzip -q "$zip" -d "$unpacked"; then
-    echo "$(du -k "$zip" | cut -f1) KiB: $zip"
-    top="$unpacked/zuppler-varduna-1.0.0-win64"
-    expected=$(printf '%s\n' zuppler-varduna.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-        styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll | sort)
-    actual=$(cd "$unpacked" && find . -type f \( -iname '*.dll' -o -iname '*.exe' \) | sed 's|^\./zuppler-varduna-1.0.0-win64/||' | sort)
-    if [[ "$actual" == "$expected" ]]; then
-        passed=$((passed + 1))
-        echo "ok   the ZIP holds exactly the program, its libraries and plugins"
-    else
-        fail "the ZIP's files: $(diff <(echo "$expected") <(echo "$actual") | grep '^[<>]' | paste -sd ' ')"
-    fi
-    unstripped=$(cd "$top" && for file in $expected; do
-        x86_64-w64-mingw32-objdump -h "$file" | grep -q '\.debug_' && echo "$file"
-    done)
-    if [[ -z "$unstripped" ]]; then
-        passed=$((passed + 1))
-        echo "ok   every file in the ZIP is stripped"
-    else
-        fail "not stripped: $unstripped"
-    fi
-    run_gtest "version information and icon of the unpacked program" wine \
-        "$wine_tests/exe_resources_test.exe" "$(winepath -w "$top/zuppler-varduna.exe")" \
-        "$(winepath -w "$repo/assets/icon.ico")"
-    # Only what the folder holds: no Qt from the cache, no compiler runtime.
-    fresh_desktop
-    WINEPATH="" run_gtest "the unpacked program opens its window" "$repo/tests/e2e/run_in_xvfb.sh" "$driver" \
-        --gtest_filter=WindowIconTest.* "$top/zuppler-varduna.exe"
-    # No file the program does not load: starting, it loads every library of the
-    # folder and no other library that is not Windows's own.
-    fresh_desktop
-    WINEPATH="" WINEDEBUG=+loaddll timeout 15 wine "$top/zuppler-varduna.exe" </dev/null >/dev/null 2>"$work/loaddll.log"
-    loaded=$(sed -n 's/.*Loaded L"\([^"]*\.dll\)" at [0-9A-Fa-f]*: native.*/\1/p' "$work/loaddll.log" |
-        sed 's/.*\\//' | sort -u)
-    shipped=$(for file in $expected; do [[ $file == *.dll ]] && basename "$file"; done | sort)
-    if [[ "$loaded" == "$shipped" ]]; then
-        passed=$((passed + 1))
-        echo "ok   the program loads every library of the folder and no other of its own"
-    else
-        fail "libraries loaded: $(diff <(echo "$shipped") <(echo "$loaded") | grep '^[<>]' | paste -sd ' ')"
-    fi
-else
-    fail "no ZIP at $zip"
-fi
+# Named with the project's version, as the packaging step names it; its files
+# are those the deploy step lists (packaging/windows_package.cmake).
+package=$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+zip="$build/packages/$package.zip"
+top="$work/unpacked/$package"
+mkdir "$work/unpacked"
+[[ -n $package && -f $zip ]] && unzip -q "$zip" -d "$work/unpacked" || abort "no ZIP at $zip"
+echo "$(du -k "$zip" | cut -f1) KiB: $zip"
+mapfile -t listed <"$build/deploy-files.txt"
+expected=$(printf '%s\n' "${listed[@]/#/$package/}" | sort)
+# Its notices and README.txt are checked by packaging/check-windows-release.sh.
+actual=$(cd "$work/unpacked" && find . -type f \( -iname '*.dll' -o -iname '*.exe' \) | sed 's|^\./||' | sort)
+check "the ZIP holds exactly the listed programs and libraries, in one folder" \
+    diff <(echo "$expected") <(echo "$actual")
+stripped() {
+    local file status=0
+    for file in "${listed[@]}"; do
+        [[ $(x86_64-w64-mingw32-objdump -h "$top/$file") == *.debug_* ]] && echo "not stripped: $file" && status=1
+    done
+    return $status
+}
+check "every file in the ZIP is stripped" stripped
+check "version information and icon of the unpacked program" wine "$build/exe_resources_test.exe" \
+    "$(winepath -w "$top/zuppler-varduna.exe")" "$(winepath -w "$repo/assets/icon.ico")" </dev/null
+# Only what the folder holds: no Qt from the cache, no compiler runtime.
+fresh_desktop
+WINEPATH="" check "the unpacked program opens its window" e2e "$top/zuppler-varduna.exe" --gtest_filter=WindowIconTest.*
+# No file the program does not load: starting, it loads every library of the
+# folder (the Vista style among them) and no other library that is not
+# Windows's own. It is stopped a few seconds after it has them all.
+shipped=$(printf '%s\n' "${listed[@]}" | sed -n 's|.*/||; /\.dll$/p' | sort)
+loaded() {
+    sed -n 's/.*Loaded L"\([^"]*\.dll\)" at [0-9A-Fa-f]*: native.*/\1/p' "$work/loaddll.log" | sed 's/.*\\//' | sort -u
+}
+fresh_desktop
+WINEPATH="" WINEDEBUG=+loaddll wine "$top/zuppler-varduna.exe" </dev/null >/dev/null 2>"$work/loaddll.log" &
+for _ in $(seq 150); do
+    if [[ -z $(comm -23 <(echo "$shipped") <(loaded)) ]]; then sleep 3 && break; fi
+    sleep 0.1
+done
+kill $! 2>/dev/null
+loaded=$(loaded)
+check "the program loads every library of the folder and no other of its own" \
+    diff <(echo "$shipped") <(echo "$loaded")
+check "the program loads the Vista style" grep -qx 'qwindowsvistastyle\.dll' <<<"$loaded"
 
 echo "== The release's notices, the same bytes twice, installing and removing it"
-"$repo/packaging/check-windows-release.sh" "$build" && passed=$((passed + 1)) || fail "the Windows release"
+check "the Windows release" "$repo/packaging/check-windows-release.sh" "$build"
 
 echo "Windows tier took $((SECONDS - started)) s"
 summary

@@ -19,47 +19,27 @@ tests=$1
 game=$2
 shift 2
 
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=
 wm_pid=
 cleanup() {
     if [[ -n $wm_pid ]]; then
         kill "$wm_pid" 2>/dev/null || true
         wait "$wm_pid" 2>/dev/null || true
     fi
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-
-# Xvfb writes the display number and a newline once it accepts clients.
-display=
-for _ in $(seq 100); do
-    if read -r display <"$work/display" && [[ -n $display ]]; then break; fi
-    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        echo "Xvfb did not start:" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-if [[ -z $display ]]; then
-    echo "Xvfb gave no display number within 10 s" >&2
-    exit 1
-fi
+start_xvfb "$work"
 
 # Openbox names itself on the root window before it manages new windows: a
 # window mapped in between is never shown. Its --startup command runs once it
 # is ready, so the tests start after that.
 if [[ -n $window_manager ]]; then
-    DISPLAY=":$display" "$window_manager" --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
+    "$window_manager" --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
     wm_pid=$!
     for _ in $(seq 100); do
         [[ -f $work/wm-ready ]] && break
@@ -76,4 +56,4 @@ fi
 
 # The game's Qt needs a runtime directory of its own; a private one keeps runs apart.
 mkdir -m 700 "$work/runtime"
-DISPLAY=":$display" XDG_RUNTIME_DIR="$work/runtime" "$tests" "$@" "$game"
+XDG_RUNTIME_DIR="$work/runtime" "$tests" "$@" "$game"

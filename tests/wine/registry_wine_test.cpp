@@ -1,14 +1,15 @@
-// The System Information lookup against a real Windows registry, under Wine.
-// scripts/wine-tests.sh writes the values and runs one suite per registry state:
-//   registry_wine_test SUITE
-// KeyValues reads the test key's values through advapi32; each Route* suite
-// runs StartSysInfoWith with the real registry, file test and program start after
-// the script has put the two System Information keys in the state its name says.
+// The System Information lookup against a real Windows registry, under Wine
+// (ctest runs it through tests/wine/run.sh). The test writes what it reads into
+// the prefix itself: the test key's values, written byte for byte, which
+// KeyValues reads back through advapi32; and, for each Route* suite, the two
+// System Information keys in the state its name says, with a stand-in program
+// installed where they point. StartSysInfoWith then runs with the real registry,
+// file test and program start. It leaves neither key behind.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -20,7 +21,8 @@
 
 namespace {
 
-// What the script writes.
+// The key of the test's own values; where the stand-in System Information
+// program is installed, and the paths the System Information keys name.
 const char kTestKey[] = "SOFTWARE\\Zuppler Varduna Tests";
 const std::string kToolFolder = "C:\\Program Files\\Zv Tools";
 const std::string kToolProgram = kToolFolder + "\\MSINFO32.EXE";
@@ -28,7 +30,98 @@ const std::string kToolMarker = kToolFolder + "\\started.txt";
 const std::string kStaleProgram = "C:\\Program Files\\Zv Gone\\MSINFO32.EXE";
 const std::string kEmptyFolder = "C:\\Program Files\\Zv Empty";
 // A decoy that only a path split at its first space would start.
+const std::string kDecoyProgram = "C:\\Program.exe";
 const std::string kDecoyMarker = "C:\\started.txt";
+
+// A text as `reg add` stores it: with its NUL.
+std::string Text(std::string text) {
+    text.push_back('\0');
+    return text;
+}
+
+std::string Dword(std::uint32_t value) {
+    return {char(value & 0xff), char(value >> 8 & 0xff), char(value >> 16 & 0xff), char(value >> 24)};
+}
+
+struct StoredValue {
+    const char* name;
+    DWORD type;
+    std::string bytes;
+};
+
+// The test key's values, exact to the byte. The last three are what `reg add`
+// cannot make: a text of no bytes, a number of three bytes, a text without its NUL.
+const StoredValue kStoredValues[] = {
+    {"Path", REG_SZ, Text(kToolProgram)},
+    {"Number", REG_DWORD, Dword(305419896)},
+    {"Small", REG_DWORD, Dword(7)},
+    {"Binary", REG_BINARY, "\x01\x02\xff"},
+    {"EmptyWithNul", REG_SZ, Text("")},
+    {"Exact", REG_SZ, Text(std::string(1023, 'b'))},
+    {"Long", REG_SZ, Text(std::string(1500, 'c'))},
+    {"Empty", REG_SZ, ""},
+    {"ThreeBytes", REG_DWORD, "\x01\x02\x03"},
+    {"Full", REG_SZ, std::string(1024, 'a')},
+};
+
+bool SetValue(HKEY key, const char* name, DWORD type, std::string bytes) {
+    const DWORD count = static_cast<DWORD>(bytes.size());
+    // The system adds a NUL to a text whose count leaves it out when the byte
+    // after the data is one; a byte that is not keeps the count exact.
+    bytes.push_back('\xff');
+    return RegSetValueExA(key, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()), count) ==
+           ERROR_SUCCESS;
+}
+
+// Creates the key below HKEY_LOCAL_MACHINE if it is not there, and writes one value into it.
+bool WriteValue(const char* key, const char* name, DWORD type, const std::string& bytes) {
+    HKEY opened = nullptr;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
+        ERROR_SUCCESS)
+        return false;
+    const bool written = name == nullptr || SetValue(opened, name, type, bytes);
+    RegCloseKey(opened);
+    return written;
+}
+
+void DeleteKey(const char* key) {
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, key);
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, key);
+}
+
+std::string Folder(const std::string& path) {
+    return path.substr(0, path.find_last_of('\\'));
+}
+
+// The stand-in beside this program, copied to where the System Information
+// keys point, and as the decoy.
+void InstallStandIn() {
+    char self[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, self, MAX_PATH);
+    ASSERT_TRUE(length > 0 && length < MAX_PATH);
+    const std::string standIn = Folder(std::string(self, length)) + "\\sys_info_stand_in.exe";
+    for (const std::string& folder : {kToolFolder, kEmptyFolder}) CreateDirectoryA(folder.c_str(), nullptr);
+    for (const std::string& target : {kToolProgram, kDecoyProgram}) {
+        ASSERT_TRUE(CopyFileA(standIn.c_str(), target.c_str(), FALSE))
+            << "cannot copy " << standIn << " to " << target;
+    }
+}
+
+class Prefix : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        for (const StoredValue& value : kStoredValues) {
+            ASSERT_TRUE(WriteValue(kTestKey, value.name, value.type, value.bytes))
+                << "cannot write " << value.name;
+        }
+        InstallStandIn();
+    }
+    void TearDown() override {
+        DeleteKey(kTestKey);
+        DeleteKey(kSysInfoKey);
+        DeleteKey(kSysInfoLocationKey);
+    }
+};
 
 struct KeyValueCase {
     const char* name;
@@ -140,13 +233,32 @@ std::string WaitForMarker(const std::string& path) {
     return "";
 }
 
+// The two System Information keys as a route test writes them; an empty text
+// is a value that is not there, and the first key may stay without its value.
+struct Keys {
+    bool sysInfoKey;
+    std::string path;
+    std::string folder;
+};
+
 class Route : public ::testing::Test {
   protected:
     void SetUp() override {
         DeleteFileA(kToolMarker.c_str());
         DeleteFileA(kDecoyMarker.c_str());
     }
-    void Run() { StartSysInfoWith(SystemRegistry(), files, starter, messages); }
+    void Run(const Keys& keys) {
+        DeleteKey(kSysInfoKey);
+        DeleteKey(kSysInfoLocationKey);
+        if (keys.sysInfoKey) {
+            ASSERT_TRUE(WriteValue(kSysInfoKey, keys.path.empty() ? nullptr : kSysInfoValue, REG_SZ,
+                                   Text(keys.path)));
+        }
+        if (!keys.folder.empty()) {
+            ASSERT_TRUE(WriteValue(kSysInfoLocationKey, kSysInfoLocationValue, REG_SZ, Text(keys.folder)));
+        }
+        StartSysInfoWith(SystemRegistry(), files, starter, messages);
+    }
 
     RecordingFiles files;
     RecordingStarter starter;
@@ -155,7 +267,7 @@ class Route : public ::testing::Test {
 
 using Route1Present = Route;
 TEST_F(Route1Present, StartsThePathAsItStands) {
-    Run();
+    Run({true, kToolProgram, kToolFolder});
     EXPECT_EQ(starter.started, Texts{kToolProgram});
     EXPECT_EQ(files.asked, Texts{}) << "the full path is not tested for existence";
     EXPECT_EQ(messages.shown, Texts{});
@@ -165,7 +277,7 @@ TEST_F(Route1Present, StartsThePathAsItStands) {
 
 using Route1Stale = Route;
 TEST_F(Route1Stale, StartFailsAndTheFolderIsNotTried) {
-    Run();
+    Run({true, kStaleProgram, kToolFolder});
     EXPECT_EQ(starter.started, Texts{kStaleProgram});
     EXPECT_EQ(files.asked, Texts{});
     EXPECT_EQ(messages.shown, kUnavailable);
@@ -173,7 +285,7 @@ TEST_F(Route1Stale, StartFailsAndTheFolderIsNotTried) {
 
 using Route2Present = Route;
 TEST_F(Route2Present, StartsTheProgramInTheFolder) {
-    Run();
+    Run({true, "", kToolFolder});
     EXPECT_EQ(files.asked, Texts{kToolProgram});
     EXPECT_EQ(starter.started, Texts{kToolProgram});
     EXPECT_EQ(messages.shown, Texts{});
@@ -183,7 +295,7 @@ TEST_F(Route2Present, StartsTheProgramInTheFolder) {
 
 using Route2NoProgram = Route;
 TEST_F(Route2NoProgram, FolderWithoutTheProgram) {
-    Run();
+    Run({true, "", kEmptyFolder});
     EXPECT_EQ(files.asked, Texts{kEmptyFolder + "\\MSINFO32.EXE"});
     EXPECT_EQ(starter.started, Texts{});
     EXPECT_EQ(messages.shown, kUnavailable);
@@ -191,31 +303,23 @@ TEST_F(Route2NoProgram, FolderWithoutTheProgram) {
 
 using NoRoute = Route;
 TEST_F(NoRoute, BothKeysMissing) {
-    Run();
+    Run({false, "", ""});
     EXPECT_EQ(files.asked, Texts{});
     EXPECT_EQ(starter.started, Texts{});
     EXPECT_EQ(messages.shown, kUnavailable);
 }
 
-const char* const kSuites[] = {"KeyValues",     "Route1Present",   "Route1Stale",
-                               "Route2Present", "Route2NoProgram", "NoRoute"};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Everything reaches the script even if the program dies half-way.
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
-    testing::InitGoogleTest(&argc, argv);
-    bool known = false;
-    for (const char* suite : kSuites) {
-        known = known || (argc == 2 && std::strcmp(argv[1], suite) == 0);
-    }
-    if (!known) {
-        std::fprintf(stderr,
-                     "usage: registry_wine_test SUITE (run by scripts/wine-tests.sh, which sets the "
-                     "registry up for the suite)\n");
+    // It rewrites the machine's System Information keys: only ever in a Wine prefix.
+    if (!GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")) {
+        std::fprintf(stderr, "registry_wine_test runs only under Wine\n");
         return 2;
     }
-    GTEST_FLAG_SET(filter, std::string(argv[1]) + ".*");
+    // Everything reaches ctest even if the program dies half-way.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new Prefix);
     return RUN_ALL_TESTS();
 }
