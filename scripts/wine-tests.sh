@@ -58,13 +58,10 @@ echo "== Qt for Windows"
 qt=$("$repo/scripts/qt-for-windows.sh") || abort "building Qt for Windows"
 
 echo "== Cross build in $build"
-toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
-generator=()
-[[ -f "$build/CMakeCache.txt" ]] || generator=(-G Ninja)
-# ctest runs the Windows test programs through Wine (tests/wine/run.sh).
-"$qt/bin/qt-cmake" -S "$repo" -B "$build" "${generator[@]}" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CROSSCOMPILING_EMULATOR="$repo/tests/wine/run.sh" \
-    >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; abort "configuring the cross build"; }
+# The mingw preset: Qt for Windows's toolchain chained to ours, and ctest runs
+# the Windows test programs through Wine (tests/wine/run.sh).
+(cd "$repo" && ZV_QT_WINDOWS=$qt cmake --preset mingw) >"$work/configure.log" 2>&1 ||
+    { cat "$work/configure.log"; abort "configuring the cross build"; }
 keep_going=()
 grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt" && keep_going=(-- -k 0)
 # Whatever builds is still run; what does not counts as failed below.
@@ -73,7 +70,7 @@ cmake --build "$build" -j "$jobs" "${keep_going[@]}" || fail "cross build"
 
 echo "== End-to-end driver in $linux_build"
 if [[ ! -f "$linux_build/CMakeCache.txt" ]]; then
-    cmake -S "$repo" -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/linux.log" 2>&1 ||
+    (cd "$repo" && cmake --preset default) >"$work/linux.log" 2>&1 ||
         { cat "$work/linux.log"; abort "configuring the Linux build"; }
 fi
 cmake --build "$linux_build" -j "$jobs" --target e2e_tests || abort "building the end-to-end driver"
