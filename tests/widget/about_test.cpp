@@ -57,8 +57,8 @@ class AboutTest : public QObject {
     void fullScreenIsTurnedDown() {
         const QSize size = about_->size();
         about_->showFullScreen();
-        QVERIFY(!about_->isFullScreen());
-        QCOMPARE(about_->size(), size);
+        QTRY_VERIFY(!about_->isFullScreen());
+        QTRY_COMPARE(about_->size(), size);
     }
 
     void dialogFontInBlack() {

@@ -9,10 +9,12 @@
 // own arithmetic only says where to look. The About box's icon is drawn for the
 // device pixels, not scaled up from the 32-pixel icon.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSlider>
+#include <QStyle>
 #include <QStatusBar>
 #include <QtTest>
 #include <algorithm>
@@ -176,6 +178,10 @@ class ScreenRatioTest : public QObject {
     // The line at the bottom of the menu bar lies right on the picture's border:
     // no stripe of the bar's background is left between them.
     void menuBarLineMeetsThePicture() {
+        // Windows' own style draws the bar with the system's theme, line and all;
+        // the game leaves that as the system draws it.
+        if (QApplication::style()->name() == QLatin1String("windowsvista"))
+            QSKIP("the system's theme draws the menu bar");
         const QImage picture = main_->grab().toImage();
         const int line = ExpectedLine(picture.devicePixelRatio());
         const QRgb background = picture.pixel(picture.width() - 2, 1);

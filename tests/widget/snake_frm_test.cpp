@@ -231,6 +231,9 @@ private slots:
         window->showMinimized();
         QVERIFY(window->isMinimized());
         window->showNormal();
+        // Back from the taskbar, the player clicks the window before a key reaches it.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         QAction* pause = window->menuItem("Pause_Game");
         if (caption.isEmpty()) {
             QVERIFY(!pause->isEnabled());
@@ -256,8 +259,8 @@ private slots:
         QTest::keyClick(window, Qt::Key_F2);
         QTest::keyClick(window, Qt::Key_F3);
         window->showFullScreen();
-        QVERIFY(!window->isFullScreen());
-        QCOMPARE(window->size(), window->minimumSize());
+        QTRY_VERIFY(!window->isFullScreen());
+        QTRY_COMPARE(window->size(), window->minimumSize());
         QVERIFY(!window->menuItem("Pause_Game")->isChecked());
         QCOMPARE(window->timer1().interval(), 1);
     }

@@ -3,6 +3,7 @@
 #include "ui/main/window_manager_hints.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -17,14 +18,20 @@ class WindowKindKeeper : public QObject {
         // manager's, on a window it knows already.
         if (event->type() == QEvent::Show && !event->spontaneous()) WriteWindowKindHints(window_, kind_);
         if (event->type() == QEvent::WindowStateChange) {
-            constexpr Qt::WindowStates kOtherSizes = Qt::WindowFullScreen | Qt::WindowMaximized;
+            // Turned down once the change is over, and the window given its one
+            // size again: Windows would keep the full-screen frame's size for
+            // the frame and shrink the window inside it.
             if (window_.windowState() & kOtherSizes)
-                window_.setWindowState(window_.windowState() & ~kOtherSizes);
+                QTimer::singleShot(0, &window_, [this] {
+                    window_.setWindowState(window_.windowState() & ~kOtherSizes);
+                    window_.resize(window_.minimumSize());
+                });
         }
         return false;
     }
 
   private:
+    static constexpr Qt::WindowStates kOtherSizes = Qt::WindowFullScreen | Qt::WindowMaximized;
     QWidget& window_;
     WindowKind kind_;
 };
