@@ -31,7 +31,9 @@ void SnakeEngine::ResetArena() {
 
 namespace {
 
-std::string LivesText(const Player& p) { return p.Alive ? " " + std::to_string(p.Lives) + " Lives" : ""; }
+std::string LivesText(const Player& p) {
+    return p.Alive ? " " + std::to_string(p.Lives) + " Lives" : "";
+}
 
 void PlaceAtStart(Player& p, const StartCell& start) {
     p.X = start.x;
@@ -66,7 +68,8 @@ void SnakeEngine::StartLevel(int level) {
         p.DY = 0;
     }
     PauseStep();
-    ShowMessage("Level " + std::to_string(CurrentLevel), "Press F3 to Continue", "Press F2 to start a new game");
+    ShowMessage("Level " + std::to_string(CurrentLevel), "Press F3 to Continue",
+                "Press F2 to start a new game");
 
     const int layout = LayoutOf(CurrentLevel);
     for (int r = 0; r < kWallRunCount; ++r) {

@@ -17,13 +17,16 @@ constexpr WallRun Diagonal(int layout, int x, int y, int count) {
     return {std::int8_t(layout), std::int8_t(x), std::int8_t(y), 1, 1, std::int8_t(count)};
 }
 
+// clang-format off
 constexpr StartCell Left(int x, int y) { return {std::int8_t(x), std::int8_t(y), -1, 0}; }
 constexpr StartCell Right(int x, int y) { return {std::int8_t(x), std::int8_t(y), 1, 0}; }
 constexpr StartCell Up(int x, int y) { return {std::int8_t(x), std::int8_t(y), 0, -1}; }
 constexpr StartCell Down(int x, int y) { return {std::int8_t(x), std::int8_t(y), 0, 1}; }
+// clang-format on
 
 }  // namespace
 
+// clang-format off
 const WallRun kWallRuns[] = {
     Row(2, 30, 20, 60),
     Column(3, 20, 10, 50), Column(3, 60, 10, 50),
@@ -40,6 +43,7 @@ const WallRun kWallRuns[] = {
     Dotted(10, 10, 2, 58), Dotted(10, 30, 2, 58), Dotted(10, 50, 2, 58), Dotted(10, 70, 2, 58),
     Dotted(10, 20, 3, 59), Dotted(10, 40, 3, 59), Dotted(10, 60, 3, 59),
 };
+// clang-format on
 const int kWallRunCount = sizeof(kWallRuns) / sizeof(kWallRuns[0]);
 
 const LevelStart kLevelStarts[10] = {
@@ -55,4 +59,6 @@ const LevelStart kLevelStarts[10] = {
     {Down(65, 7), Up(15, 53)},      // 10 and every level outside 1 to 9
 };
 
-int LayoutOf(int level) { return level >= 1 && level <= 9 ? level : 10; }
+int LayoutOf(int level) {
+    return level >= 1 && level <= 9 ? level : 10;
+}

@@ -21,7 +21,9 @@ void SnakeEngine::ShowMessage(const std::string& title, const std::string& first
     window_.SetPressF3Label(firstLine);
 }
 
-void SnakeEngine::HideMessage() { window_.SetPauseScreenVisible(false); }
+void SnakeEngine::HideMessage() {
+    window_.SetPauseScreenVisible(false);
+}
 
 void SnakeEngine::PauseStep() {
     if (!window_.PauseChecked()) TogglePause();

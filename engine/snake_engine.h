@@ -25,7 +25,7 @@ constexpr std::int16_t FlagFalse = 0;
 
 // The 80 x 60 cell codes, row after row. Only SnakeEngine::SetCell writes it.
 class BoardGrid {
-public:
+  public:
     static bool OnBoard(int x, int y) { return x >= 1 && x <= BoardColumns && y >= 1 && y <= BoardRows; }
     // Off the board reads as a wall, so a look one step too far is a crash, never a stray read.
     std::int16_t At(int x, int y) const { return OnBoard(x, y) ? cells_[Index(x, y)] : CellWall; }
@@ -33,7 +33,7 @@ public:
     // All cells in row order: cell (x, y) is entry (y - 1) * 80 + (x - 1).
     const std::array<std::int16_t, BoardColumns * BoardRows>& Cells() const { return cells_; }
 
-private:
+  private:
     static int Index(int x, int y) { return (y - 1) * BoardColumns + (x - 1); }
     std::array<std::int16_t, BoardColumns * BoardRows> cells_{};
 };
@@ -55,7 +55,7 @@ struct Player {
 };
 
 class SnakeEngine {
-public:
+  public:
     explicit SnakeEngine(WindowPort& window) : window_(window) {}
     SnakeEngine(const SnakeEngine&) = delete;
     SnakeEngine& operator=(const SnakeEngine&) = delete;
@@ -99,6 +99,6 @@ public:
     std::int32_t BonusLifePoints = 0;
     std::int16_t FoodOnBoard = FlagFalse;
 
-private:
+  private:
     WindowPort& window_;
 };

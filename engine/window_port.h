@@ -13,7 +13,7 @@ struct Rgb {
 };
 
 class WindowPort {
-public:
+  public:
     virtual ~WindowPort() = default;
 
     // SetCell paints one rectangle on PlayScreen. Corners are in twips from the

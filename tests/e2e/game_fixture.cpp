@@ -88,7 +88,8 @@ bool GameTest::WaitForFocus(Window window) {
     Press(menu, {XK_Alt_L});
     Press(item);
     const Window window = WaitForWindow(title);
-    if (window == None) return ::testing::AssertionFailure() << "the menu keys did not open \"" << title << "\"";
+    if (window == None)
+        return ::testing::AssertionFailure() << "the menu keys did not open \"" << title << "\"";
     if (!WaitForFocus(window))
         return ::testing::AssertionFailure() << "\"" << title << "\" did not take the keyboard focus";
     return ::testing::AssertionSuccess();

@@ -3,8 +3,8 @@
 // WINEPREFIX names; the Unix process Wine runs it in is the child itself.
 #include "tests/e2e/game_process.h"
 
-#include <signal.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>

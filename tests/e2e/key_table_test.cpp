@@ -34,14 +34,16 @@ struct ListKey {
 const std::vector<ListKey>& ListKeys() {
     static const std::vector<ListKey> keys = [] {
         std::vector<ListKey> all = {
-            {0, XK_BackSpace}, {1, XK_Tab},       {2, XK_Return},      {3, XK_Shift_L},    {4, XK_Control_L},
-            {5, XK_Alt_L},     {6, XK_Pause},     {7, XK_Caps_Lock},   {8, XK_Alt_L},      {9, XK_Escape},
-            {10, XK_Up},       {11, XK_Down},     {12, XK_Left},       {13, XK_Right},     {14, XK_Insert},
-            {15, XK_Delete},   {16, XK_Home},     {17, XK_End},        {18, XK_Prior},     {19, XK_Next},
-            {30, XK_KP_Decimal}, {31, XK_KP_Multiply}, {32, XK_KP_Divide}, {33, XK_KP_Subtract},
-            {34, XK_KP_Add},   {45, XK_grave},    {46, XK_minus},      {47, XK_equal},     {48, XK_backslash},
-            {75, XK_bracketleft}, {76, XK_bracketright}, {77, XK_semicolon}, {78, XK_apostrophe},
-            {79, XK_comma},    {80, XK_period},   {81, XK_slash},      {82, XK_space},
+            {0, XK_BackSpace},   {1, XK_Tab},          {2, XK_Return},        {3, XK_Shift_L},
+            {4, XK_Control_L},   {5, XK_Alt_L},        {6, XK_Pause},         {7, XK_Caps_Lock},
+            {8, XK_Alt_L},       {9, XK_Escape},       {10, XK_Up},           {11, XK_Down},
+            {12, XK_Left},       {13, XK_Right},       {14, XK_Insert},       {15, XK_Delete},
+            {16, XK_Home},       {17, XK_End},         {18, XK_Prior},        {19, XK_Next},
+            {30, XK_KP_Decimal}, {31, XK_KP_Multiply}, {32, XK_KP_Divide},    {33, XK_KP_Subtract},
+            {34, XK_KP_Add},     {45, XK_grave},       {46, XK_minus},        {47, XK_equal},
+            {48, XK_backslash},  {75, XK_bracketleft}, {76, XK_bracketright}, {77, XK_semicolon},
+            {78, XK_apostrophe}, {79, XK_comma},       {80, XK_period},       {81, XK_slash},
+            {82, XK_space},
         };
         for (int i = 0; i < 10; ++i) all.push_back({20 + i, KeySym(XK_KP_0 + i)});
         for (int i = 0; i < 10; ++i) all.push_back({35 + i, KeySym(XK_0 + i)});
@@ -77,7 +79,8 @@ TEST_F(KeyTableTest, EveryListEntryBoundToUpTurnsTheSnake) {
     const int* others = kDefaults;
     int tried = 0;
     for (const ListKey& entry : order) {
-        SCOPED_TRACE(std::string("entry ") + std::to_string(entry.position) + ": " + XKeysymToString(entry.key));
+        SCOPED_TRACE(std::string("entry ") + std::to_string(entry.position) + ": " +
+                     XKeysymToString(entry.key));
         Focus(mainWindow_);
         ASSERT_TRUE(OpenFromMenu(XK_o, XK_p, kKeyDialogTitle));
         // Alt+U: the access key both "&Up" labels share. Player 1's Up list has the
@@ -121,7 +124,8 @@ TEST_F(KeyTableTest, EveryListEntryBoundToUpTurnsTheSnake) {
             turned = WaitForCellsAbove(30, kSnake1Yellow, shot);
             // Caps Lock is a lock: undo it, so the keys after it reach the game as before.
             if (entry.key == XK_Caps_Lock) Press(XK_Caps_Lock);
-            if (!turned && attempt == 1) std::printf("entry %d: no turn on the first try, trying again\n", entry.position);
+            if (!turned && attempt == 1)
+                std::printf("entry %d: no turn on the first try, trying again\n", entry.position);
         }
         EXPECT_TRUE(turned) << "the key did not turn the snake up, in two tries";
         ++tried;

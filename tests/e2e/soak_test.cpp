@@ -7,9 +7,8 @@
 // shows for the first time) to the second. Memory is read at quiet moments:
 // every window but the main one closed, as its close box would close it.
 // ZV_SOAK_SECONDS sets the length (60 s by default), ZV_SEED the seed.
-#include <gtest/gtest.h>
-
 #include <X11/keysym.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -31,11 +30,12 @@ constexpr double kMessageShown = 0.1;
 // Keys a player may hit anywhere. Alt+G is left out on purpose: its menu's
 // access key X ends the program, which is the one thing a soak must not do.
 const KeySym kKeys[] = {
-    XK_Up, XK_Down, XK_Left, XK_Right, XK_w, XK_x, XK_a, XK_d, XK_b, XK_q, XK_z, XK_1, XK_9, XK_space,
-    XK_Tab, XK_Return, XK_Escape, XK_BackSpace, XK_Home, XK_End, XK_Page_Up, XK_Page_Down, XK_Insert,
-    XK_Delete, XK_KP_5, XK_KP_Add, XK_grave, XK_minus, XK_bracketleft, XK_semicolon, XK_slash, XK_F1,
-    XK_F2, XK_F3, XK_F3, XK_F3, XK_F4, XK_F5, XK_F8, XK_F9, XK_F12, XK_Shift_L, XK_Control_L, XK_Alt_L,
-    XK_Caps_Lock, XK_Pause,
+    XK_Up,     XK_Down,      XK_Left,      XK_Right, XK_w,           XK_x,         XK_a,      XK_d,
+    XK_b,      XK_q,         XK_z,         XK_1,     XK_9,           XK_space,     XK_Tab,    XK_Return,
+    XK_Escape, XK_BackSpace, XK_Home,      XK_End,   XK_Page_Up,     XK_Page_Down, XK_Insert, XK_Delete,
+    XK_KP_5,   XK_KP_Add,    XK_grave,     XK_minus, XK_bracketleft, XK_semicolon, XK_slash,  XK_F1,
+    XK_F2,     XK_F3,        XK_F3,        XK_F3,    XK_F4,          XK_F5,        XK_F8,     XK_F9,
+    XK_F12,    XK_Shift_L,   XK_Control_L, XK_Alt_L, XK_Caps_Lock,   XK_Pause,
 };
 
 long ResidentKiB(pid_t pid) {
@@ -79,18 +79,26 @@ TEST_F(SoakTest, RandomKeysAndWindowsForAMinute) {
             if (chance(0.04)) {
                 // One of the three windows, from its menu.
                 switch (std::uniform_int_distribution<int>(0, 2)(random)) {
-                    case 0: Press(XK_o, {XK_Alt_L}), Press(XK_p); break;
-                    case 1: Press(XK_o, {XK_Alt_L}), Press(XK_g); break;
-                    default: Press(XK_h, {XK_Alt_L}), Press(XK_a); break;
+                    case 0:
+                        Press(XK_o, {XK_Alt_L}), Press(XK_p);
+                        break;
+                    case 1:
+                        Press(XK_o, {XK_Alt_L}), Press(XK_g);
+                        break;
+                    default:
+                        Press(XK_h, {XK_Alt_L}), Press(XK_a);
+                        break;
                 }
             } else if (chance(0.05)) {
                 // A click: on a message box that waits for an answer, else on the main window.
                 Window target = mainWindow_;
                 for (const char* title : kMessageBoxes)
-                    if (Window box = FindWindowByTitle(display(), title, game().pid()); box != None) target = box;
+                    if (Window box = FindWindowByTitle(display(), title, game().pid()); box != None)
+                        target = box;
                 Focus(target);
             } else {
-                const KeySym key = kKeys[std::uniform_int_distribution<std::size_t>(0, std::size(kKeys) - 1)(random)];
+                const KeySym key =
+                    kKeys[std::uniform_int_distribution<std::size_t>(0, std::size(kKeys) - 1)(random)];
                 if (chance(0.1)) {
                     Press(key, {XK_Shift_L});
                 } else if (chance(0.03)) {
@@ -100,7 +108,8 @@ TEST_F(SoakTest, RandomKeysAndWindowsForAMinute) {
                 }
             }
             if (++events % 200 == 0 && !game().Running()) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(2, 25)(random)));
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::uniform_int_distribution<int>(2, 25)(random)));
         }
     };
     // Closes every other window as its close box would, then reads the resident memory.
@@ -132,8 +141,8 @@ TEST_F(SoakTest, RandomKeysAndWindowsForAMinute) {
     EXPECT_TRUE(WaitUntil(kReactionTimeout, [&] { return Field(Shot()).ArenaShare() < kMessageShown; }))
         << "F2 did not bring up the level message after " << events << " events";
 
-    std::cout << "[ soak     ] " << events << " events in " << seconds << " s; resident memory " << warmResident
-              << " KiB after the warm-up, " << finalResident << " KiB at the end\n";
+    std::cout << "[ soak     ] " << events << " events in " << seconds << " s; resident memory "
+              << warmResident << " KiB after the warm-up, " << finalResident << " KiB at the end\n";
     ASSERT_GT(warmResident, 0);
     EXPECT_LE(finalResident, warmResident * 105 / 100) << "resident memory grew by more than 5 %";
     EXPECT_EQ(game().ErrorOutput(), "") << "the game printed warnings";

@@ -10,7 +10,9 @@ namespace {
 
 using Cells = std::array<std::int16_t, BoardColumns * BoardRows>;
 
-int Index(int x, int y) { return (y - 1) * BoardColumns + (x - 1); }
+int Index(int x, int y) {
+    return (y - 1) * BoardColumns + (x - 1);
+}
 
 // The walls of an arena: the border, and the level's walls once a level is built.
 const Cells& Walls(bool withLevel, int level) {
@@ -20,7 +22,8 @@ const Cells& Walls(bool withLevel, int level) {
     if (!boxReady) {
         for (int y = 1; y <= BoardRows; ++y)
             for (int x = 1; x <= BoardColumns; ++x)
-                box[Index(x, y)] = x == 1 || y == 1 || x == BoardColumns || y == BoardRows ? CellWall : CellEmpty;
+                box[Index(x, y)] =
+                    x == 1 || y == 1 || x == BoardColumns || y == BoardRows ? CellWall : CellEmpty;
         boxReady = true;
     }
     if (!withLevel) return box;
@@ -30,7 +33,8 @@ const Cells& Walls(bool withLevel, int level) {
         for (int r = 0; r < kWallRunCount; ++r) {
             const WallRun& run = kWallRuns[r];
             if (run.layout != layout) continue;
-            for (int i = 0; i < run.count; ++i) built[Index(run.x + i * run.dx, run.y + i * run.dy)] = CellWall;
+            for (int i = 0; i < run.count; ++i)
+                built[Index(run.x + i * run.dx, run.y + i * run.dy)] = CellWall;
         }
         builtLayout = layout;
     }
@@ -47,7 +51,8 @@ bool IsNumber(const std::string& s, bool allowMinus) {
 
 bool IsLives(const std::string& s) {
     const std::string tail = " Lives";
-    return s.empty() || (s.size() > tail.size() + 1 && s[0] == ' ' && s.compare(s.size() - tail.size(), tail.size(), tail) == 0 &&
+    return s.empty() || (s.size() > tail.size() + 1 && s[0] == ' ' &&
+                         s.compare(s.size() - tail.size(), tail.size(), tail) == 0 &&
                          IsNumber(s.substr(1, s.size() - 1 - tail.size()), false));
 }
 
@@ -73,7 +78,8 @@ std::string CheckInvariants(const Game& game, const FakeWindow& window) {
     const int players = state == GameState::Start || state == GameState::GameOver ? 0 : e.PlayerCount;
     for (int p = 1; p <= players; ++p) {
         const Player& who = e.player(p);
-        if (who.X != who.BodyX[1] || who.Y != who.BodyY[1]) fail("player " + std::to_string(p) + " head is not entry 1");
+        if (who.X != who.BodyX[1] || who.Y != who.BodyY[1])
+            fail("player " + std::to_string(p) + " head is not entry 1");
         for (int i = 1; i <= who.Length && i <= BodyCapacity; ++i) {
             const int x = who.BodyX[i], y = who.BodyY[i];
             if (x == 0 && y == 0) continue;
@@ -92,17 +98,19 @@ std::string CheckInvariants(const Game& game, const FakeWindow& window) {
             ++food;
             continue;
         }
-        fail("cell " + std::to_string(i % BoardColumns + 1) + "," + std::to_string(i / BoardColumns + 1) + " is " +
-             std::to_string(actual[i]) + " not " + std::to_string(expected[i]));
+        fail("cell " + std::to_string(i % BoardColumns + 1) + "," + std::to_string(i / BoardColumns + 1) +
+             " is " + std::to_string(actual[i]) + " not " + std::to_string(expected[i]));
     }
     if (food != (e.FoodOnBoard ? 1 : 0))
         fail(std::to_string(food) + " food cells with FoodOnBoard " + std::to_string(e.FoodOnBoard));
 
     for (int panel = 1; panel <= 2; ++panel)
-        if (!IsLives(window.panels[panel])) fail("panel " + std::to_string(panel) + " reads '" + window.panels[panel] + "'");
+        if (!IsLives(window.panels[panel]))
+            fail("panel " + std::to_string(panel) + " reads '" + window.panels[panel] + "'");
     for (int panel = 3; panel <= 4; ++panel)
         if (!window.panels[panel].empty() && !IsNumber(window.panels[panel], true))
             fail("panel " + std::to_string(panel) + " reads '" + window.panels[panel] + "'");
-    if (window.misplacedRects != 0) fail(std::to_string(window.misplacedRects) + " rectangles off their cells");
+    if (window.misplacedRects != 0)
+        fail(std::to_string(window.misplacedRects) + " rectangles off their cells");
     return out;
 }

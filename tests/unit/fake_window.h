@@ -22,9 +22,10 @@ struct PaintedCell {
 };
 
 class FakeWindow : public WindowPort {
-public:
+  public:
     // The cell size SetCell is expected to paint with.
-    explicit FakeWindow(int cellWidth = 100, int cellHeight = 100) : cellWidth_(cellWidth), cellHeight_(cellHeight) {}
+    explicit FakeWindow(int cellWidth = 100, int cellHeight = 100)
+        : cellWidth_(cellWidth), cellHeight_(cellHeight) {}
 
     void DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) override;
     void PlaceNumber(const std::string& caption, int left, int top) override;
@@ -72,7 +73,7 @@ public:
     int misplacedRects = 0;  // rectangles that are not exactly one cell less the grid strip
     int panelWrites[5] = {};
 
-private:
+  private:
     int cellWidth_, cellHeight_;
     std::array<PaintedCell, BoardColumns * BoardRows> picture_{};
 };

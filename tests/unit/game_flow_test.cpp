@@ -12,7 +12,9 @@ namespace {
 enum class Event { F2, ShiftF2, F3, F8, NinthItemEaten, CrashWithLivesLeft, CrashOnLastLife, Minimise };
 
 using Pair = std::pair<int, int>;
-Pair StepOf(const Player& p) { return {p.DX, p.DY}; }
+Pair StepOf(const Player& p) {
+    return {p.DX, p.DY};
+}
 
 const char* NameOf(Event e) {
     static const char* names[] = {"F2",    "Shift+F2",           "F3",      "F8", "ninth item eaten",
@@ -21,7 +23,7 @@ const char* NameOf(Event e) {
 }
 
 class GameFlowTest : public ::testing::Test {
-protected:
+  protected:
     GameFlowTest() {
         game.Load(8000, 6000);
         game.engine.InitialLevel = 3;

@@ -25,8 +25,8 @@ GameState StateOf(const FakeWindow& w) {
     if (IsLevelTitle(w.pauseCaption) && w.pressF3 == "Press F3 to Continue" &&
         w.pressF2 == "Press F2 to start a new game" && w.pauseEnabled && !w.wireFrameEnabled)
         return GameState::LevelMessage;
-    if (w.pauseCaption == "Paused" && w.pressF3 == "Press F3 to resume" && w.pressF2 == "Press F2 to start a new Game" &&
-        w.pauseEnabled && !w.wireFrameEnabled)
+    if (w.pauseCaption == "Paused" && w.pressF3 == "Press F3 to resume" &&
+        w.pressF2 == "Press F2 to start a new Game" && w.pauseEnabled && !w.wireFrameEnabled)
         return GameState::Paused;
     if (w.pauseCaption == "Game Over" && w.pressF3 == "Press F3 to Continue" &&
         w.pressF2 == "Press F2 to Start a new game" && !w.pauseEnabled && w.wireFrameEnabled)
@@ -36,12 +36,18 @@ GameState StateOf(const FakeWindow& w) {
 
 std::string NameOf(GameState state) {
     switch (state) {
-        case GameState::Start: return "Start";
-        case GameState::LevelMessage: return "Level message";
-        case GameState::Running: return "Running";
-        case GameState::Paused: return "Paused";
-        case GameState::GameOver: return "Game over";
-        case GameState::Invalid: break;
+        case GameState::Start:
+            return "Start";
+        case GameState::LevelMessage:
+            return "Level message";
+        case GameState::Running:
+            return "Running";
+        case GameState::Paused:
+            return "Paused";
+        case GameState::GameOver:
+            return "Game over";
+        case GameState::Invalid:
+            break;
     }
     return "Invalid";
 }

@@ -10,8 +10,12 @@
 
 namespace {
 
-bool Between(int v, int a, int b) { return v >= a && v <= b; }
-bool Even(int v) { return v % 2 == 0; }
+bool Between(int v, int a, int b) {
+    return v >= a && v <= b;
+}
+bool Even(int v) {
+    return v % 2 == 0;
+}
 
 // Each layout's inner walls, written out from the level table in words.
 struct Layout {
@@ -23,25 +27,38 @@ const Layout kLast{[](int x, int y) {
                        return ((x == 10 || x == 30 || x == 50 || x == 70) && Even(y) && Between(y, 2, 58)) ||
                               ((x == 20 || x == 40 || x == 60) && !Even(y) && Between(y, 3, 59));
                    },
-                   65, 7, 0, 1, 15, 53, 0, -1};
+                   65,
+                   7,
+                   0,
+                   1,
+                   15,
+                   53,
+                   0,
+                   -1};
 
 const Layout& LayoutFor(int level) {
     static const Layout layouts[] = {
         {[](int, int) { return false; }, 30, 30, -1, 0, 50, 30, 1, 0},
         {[](int x, int y) { return y == 30 && Between(x, 20, 60); }, 30, 40, -1, 0, 50, 20, 1, 0},
-        {[](int x, int y) { return (x == 20 || x == 60) && Between(y, 10, 50); }, 25, 30, 0, -1, 55, 30, 0, 1},
+        {[](int x, int y) { return (x == 20 || x == 60) && Between(y, 10, 50); }, 25, 30, 0, -1, 55, 30, 0,
+         1},
         {[](int x, int y) {
              return (x == 20 && Between(y, 1, 30)) || (x == 60 && Between(y, 30, 59)) ||
                     (y == 40 && Between(x, 1, 40)) || (y == 20 && Between(x, 40, 79));
          },
          60, 10, -1, 0, 20, 50, 1, 0},
         {[](int x, int y) {
-             return ((x == 20 || x == 60) && Between(y, 13, 47)) || ((y == 10 || y == 50) && Between(x, 23, 57));
+             return ((x == 20 || x == 60) && Between(y, 13, 47)) ||
+                    ((y == 10 || y == 50) && Between(x, 23, 57));
          },
          50, 25, 0, -1, 30, 25, 0, 1},
-        {[](int x, int y) { return x % 10 == 0 && Between(x, 10, 70) && (Between(y, 2, 21) || Between(y, 39, 59)); },
+        {[](int x, int y) {
+             return x % 10 == 0 && Between(x, 10, 70) && (Between(y, 2, 21) || Between(y, 39, 59));
+         },
          65, 10, 0, 1, 15, 50, 0, -1},
-        {[](int x, int y) { return (Between(x, 5, 49) && y == x + 3) || (Between(x, 33, 77) && y == x - 25); },
+        {[](int x, int y) {
+             return (Between(x, 5, 49) && y == x + 3) || (Between(x, 33, 77) && y == x - 25);
+         },
          75, 40, 0, -1, 5, 20, 0, 1},
         {[](int x, int y) { return x == 40 && Even(y) && Between(y, 2, 58); }, 65, 10, 0, 1, 15, 50, 0, -1},
         {[](int x, int y) {
@@ -53,10 +70,12 @@ const Layout& LayoutFor(int level) {
     return level >= 1 && level <= 9 ? layouts[level - 1] : kLast;
 }
 
-bool Border(int x, int y) { return x == 1 || x == 80 || y == 1 || y == 60; }
+bool Border(int x, int y) {
+    return x == 1 || x == 80 || y == 1 || y == 60;
+}
 
 class LevelBuilderTest : public ::testing::Test {
-protected:
+  protected:
     LevelBuilderTest() { game.Load(8000, 6000); }
     void StartGame(int players, int level) {
         game.engine.InitialLevel = static_cast<std::int16_t>(level);
@@ -93,7 +112,8 @@ TEST_F(LevelBuilderTest, EveryLevelHasItsWallsStartCellsAndDirections) {
 
 TEST_F(LevelBuilderTest, DiagonalsOfLevelSevenRunFromCornerToCorner) {
     StartGame(1, 7);
-    for (auto [x, y] : {std::pair{5, 8}, {49, 52}, {33, 8}, {77, 52}}) EXPECT_EQ(engine.Board.At(x, y), CellWall);
+    for (auto [x, y] : {std::pair{5, 8}, {49, 52}, {33, 8}, {77, 52}})
+        EXPECT_EQ(engine.Board.At(x, y), CellWall);
     EXPECT_EQ(engine.Board.At(4, 7), CellEmpty);
     EXPECT_EQ(engine.Board.At(50, 53), CellEmpty);
 }
@@ -158,7 +178,8 @@ TEST_F(LevelBuilderTest, ALevelStartWritesTheLivesPanelsOrEndsTheGameWithAnEmpty
         engine.ResetArena();
         engine.StartLevel(3);
         EXPECT_EQ(StateOf(window), c.state);
-        for (int panel = 1; panel <= 4; ++panel) EXPECT_EQ(window.panels[panel], c.panels[panel - 1]) << "panel " << panel;
+        for (int panel = 1; panel <= 4; ++panel)
+            EXPECT_EQ(window.panels[panel], c.panels[panel - 1]) << "panel " << panel;
         if (c.state != GameState::GameOver) continue;
         for (int y = 2; y < 60; ++y)
             for (int x = 2; x < 80; ++x) ASSERT_EQ(engine.Board.At(x, y), CellEmpty);

@@ -11,7 +11,7 @@
 #include "ui/main/tick_environment.h"
 
 class ScriptedEnvironment : public TickEnvironment {
-public:
+  public:
     explicit ScriptedEnvironment(double seed = 1.0) { fallback_.Randomize(seed); }
 
     double TimeOfDay() override { return timeOfDay; }
@@ -42,6 +42,6 @@ public:
     int rndCalls = 0;
     std::string calls;  // 'S' for each re-seed and 'R' for each draw, in order
 
-private:
+  private:
     SystemTickEnvironment fallback_;
 };

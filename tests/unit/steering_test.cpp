@@ -8,7 +8,7 @@
 namespace {
 
 class SteeringTest : public ::testing::Test {
-protected:
+  protected:
     SteeringTest() { game.Load(8000, 6000); }
     void Heading(int p, int dx, int dy) {
         game.engine.player(p).DX = static_cast<std::int16_t>(dx);
@@ -25,13 +25,13 @@ TEST_F(SteeringTest, EveryKeyTurnsItsPlayerOrIsRefused) {
         std::pair<int, int> from, to;
         bool accepted;
     } cases[] = {
-        {38, 1, {1, 0}, {0, -1}, true},   {38, 1, {0, 1}, {0, 1}, false},  {40, 1, {-1, 0}, {0, 1}, true},
-        {40, 1, {0, -1}, {0, -1}, false}, {37, 1, {0, 1}, {-1, 0}, true},  {37, 1, {1, 0}, {1, 0}, false},
+        {38, 1, {1, 0}, {0, -1}, true},   {38, 1, {0, 1}, {0, 1}, false},   {40, 1, {-1, 0}, {0, 1}, true},
+        {40, 1, {0, -1}, {0, -1}, false}, {37, 1, {0, 1}, {-1, 0}, true},   {37, 1, {1, 0}, {1, 0}, false},
         {39, 1, {0, -1}, {1, 0}, true},   {39, 1, {-1, 0}, {-1, 0}, false}, {87, 2, {1, 0}, {0, -1}, true},
-        {87, 2, {0, 1}, {0, 1}, false},   {88, 2, {-1, 0}, {0, 1}, true},  {88, 2, {0, -1}, {0, -1}, false},
-        {65, 2, {0, 1}, {-1, 0}, true},   {65, 2, {1, 0}, {1, 0}, false},  {68, 2, {0, -1}, {1, 0}, true},
+        {87, 2, {0, 1}, {0, 1}, false},   {88, 2, {-1, 0}, {0, 1}, true},   {88, 2, {0, -1}, {0, -1}, false},
+        {65, 2, {0, 1}, {-1, 0}, true},   {65, 2, {1, 0}, {1, 0}, false},   {68, 2, {0, -1}, {1, 0}, true},
         {68, 2, {-1, 0}, {-1, 0}, false}, {38, 1, {0, -1}, {0, -1}, true},  // same direction: latch only
-        {38, 1, {0, 0}, {0, -1}, true},  // a snake not yet moving
+        {38, 1, {0, 0}, {0, -1}, true},                                     // a snake not yet moving
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("key " + std::to_string(c.code) + " from " + std::to_string(c.from.first) + "," +

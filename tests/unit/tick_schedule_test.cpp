@@ -12,7 +12,7 @@
 namespace {
 
 class Clock {
-public:
+  public:
     explicit Clock(int interval) { schedule.setInterval(interval, now); }
 
     // Fires n ticks: late(i) ms after each is due, each tick taking work(i) ms.
@@ -26,7 +26,9 @@ public:
         }
     }
     double Gap(std::size_t i) const { return fired[i] - fired[i - 1]; }
-    double MeanGap(std::size_t from) const { return (fired.back() - fired[from]) / double(fired.size() - 1 - from); }
+    double MeanGap(std::size_t from) const {
+        return (fired.back() - fired[from]) / double(fired.size() - 1 - from);
+    }
 
     TickSchedule schedule;
     double now = 5000.0;
@@ -46,7 +48,8 @@ TEST(TickSchedule, EachIntervalRunsAtItsPeriodNeverFasterThanTheCap) {
         clock.Run(641);
         ASSERT_EQ(clock.fired.size(), 641u);
         EXPECT_NEAR(clock.fired[0] - 5000.0, c.period, 0.5);  // the first tick a period after the start
-        for (std::size_t i = 1; i < clock.fired.size(); ++i) ASSERT_NEAR(clock.Gap(i), c.period, 1.0) << "tick " << i;
+        for (std::size_t i = 1; i < clock.fired.size(); ++i)
+            ASSERT_NEAR(clock.Gap(i), c.period, 1.0) << "tick " << i;
         EXPECT_NEAR(clock.MeanGap(0), c.period, 0.002);
     }
 }
@@ -55,7 +58,8 @@ TEST(TickSchedule, EachIntervalRunsAtItsPeriodNeverFasterThanTheCap) {
 // apart, so the mean period at the cap stays 1/64 s.
 TEST(TickSchedule, TheMeanPeriodAtTheCapDoesNotDrift) {
     Clock clock(1);
-    clock.Run(6401, [](int i) { return double(i % 4); }, [](int) { return 2.0; });
+    clock.Run(
+        6401, [](int i) { return double(i % 4); }, [](int) { return 2.0; });
     EXPECT_NEAR(clock.MeanGap(0), 1000.0 / 64.0, 0.002);
     EXPECT_NEAR(clock.fired.back() - clock.fired.front(), 100000.0, 4.0);  // 6400 periods: 100 s
 }
@@ -71,7 +75,8 @@ TEST(TickSchedule, AStallRestartsTheScheduleFromThePresent) {
         SCOPED_TRACE(c.what);
         Clock clock(1);
         clock.Run(10);
-        clock.Run(1, [&](int) { return c.late; }, [&](int) { return c.work; });
+        clock.Run(
+            1, [&](int) { return c.late; }, [&](int) { return c.work; });
         const double stallEnd = clock.fired.back() + c.work;
         const std::size_t before = clock.fired.size();
         clock.Run(20);

@@ -1,11 +1,12 @@
 // Key events become Windows virtual-key codes: every key of the key
 // configuration table, the shifted symbols (Shift+1 is still the code of 1),
 // the keypad, and keys with no code; and the play field hands the codes on.
+#include "ui/main/key_codes.h"
+
 #include <QKeyEvent>
 #include <QtTest>
 
 #include "ui/dialogs/key_table.h"
-#include "ui/main/key_codes.h"
 #include "ui/main/play_screen.h"
 
 namespace {
@@ -18,24 +19,42 @@ struct Press {
 // What a keyboard sends for each named key of the table, by name.
 Press PressFor(const std::string& name) {
     static const std::pair<const char*, Press> named[] = {
-        {"Back Space", {Qt::Key_Backspace, {}}}, {"Tab", {Qt::Key_Tab, {}}},
-        {"Enter", {Qt::Key_Return, {}}},         {"Shift", {Qt::Key_Shift, Qt::ShiftModifier}},
-        {"Ctrl", {Qt::Key_Control, Qt::ControlModifier}}, {"Alt", {Qt::Key_Alt, Qt::AltModifier}},
-        {"Pause Break", {Qt::Key_Pause, {}}},   {"Caps Lock", {Qt::Key_CapsLock, {}}},
-        {"Esc", {Qt::Key_Escape, {}}},           {"Up Arrow", {Qt::Key_Up, {}}},
-        {"Down Arrow", {Qt::Key_Down, {}}},      {"Left Arrow", {Qt::Key_Left, {}}},
-        {"Right Arrow", {Qt::Key_Right, {}}},    {"Ins", {Qt::Key_Insert, {}}},
-        {"Del", {Qt::Key_Delete, {}}},           {"Home", {Qt::Key_Home, {}}},
-        {"End", {Qt::Key_End, {}}},              {"PgUp", {Qt::Key_PageUp, {}}},
-        {"PgDown", {Qt::Key_PageDown, {}}},      {"Numpad .", {Qt::Key_Period, Qt::KeypadModifier}},
-        {"Numpad *", {Qt::Key_Asterisk, Qt::KeypadModifier}}, {"Numpad /", {Qt::Key_Slash, Qt::KeypadModifier}},
-        {"Numpad -", {Qt::Key_Minus, Qt::KeypadModifier}},    {"Numpad +", {Qt::Key_Plus, Qt::KeypadModifier}},
-        {"`", {Qt::Key_QuoteLeft, {}}},          {"-", {Qt::Key_Minus, {}}},
-        {"=", {Qt::Key_Equal, {}}},              {"\\", {Qt::Key_Backslash, {}}},
-        {"[", {Qt::Key_BracketLeft, {}}},        {"]", {Qt::Key_BracketRight, {}}},
-        {";", {Qt::Key_Semicolon, {}}},          {"'", {Qt::Key_Apostrophe, {}}},
-        {",", {Qt::Key_Comma, {}}},              {".", {Qt::Key_Period, {}}},
-        {"/", {Qt::Key_Slash, {}}},              {"Space Bar", {Qt::Key_Space, {}}},
+        {"Back Space", {Qt::Key_Backspace, {}}},
+        {"Tab", {Qt::Key_Tab, {}}},
+        {"Enter", {Qt::Key_Return, {}}},
+        {"Shift", {Qt::Key_Shift, Qt::ShiftModifier}},
+        {"Ctrl", {Qt::Key_Control, Qt::ControlModifier}},
+        {"Alt", {Qt::Key_Alt, Qt::AltModifier}},
+        {"Pause Break", {Qt::Key_Pause, {}}},
+        {"Caps Lock", {Qt::Key_CapsLock, {}}},
+        {"Esc", {Qt::Key_Escape, {}}},
+        {"Up Arrow", {Qt::Key_Up, {}}},
+        {"Down Arrow", {Qt::Key_Down, {}}},
+        {"Left Arrow", {Qt::Key_Left, {}}},
+        {"Right Arrow", {Qt::Key_Right, {}}},
+        {"Ins", {Qt::Key_Insert, {}}},
+        {"Del", {Qt::Key_Delete, {}}},
+        {"Home", {Qt::Key_Home, {}}},
+        {"End", {Qt::Key_End, {}}},
+        {"PgUp", {Qt::Key_PageUp, {}}},
+        {"PgDown", {Qt::Key_PageDown, {}}},
+        {"Numpad .", {Qt::Key_Period, Qt::KeypadModifier}},
+        {"Numpad *", {Qt::Key_Asterisk, Qt::KeypadModifier}},
+        {"Numpad /", {Qt::Key_Slash, Qt::KeypadModifier}},
+        {"Numpad -", {Qt::Key_Minus, Qt::KeypadModifier}},
+        {"Numpad +", {Qt::Key_Plus, Qt::KeypadModifier}},
+        {"`", {Qt::Key_QuoteLeft, {}}},
+        {"-", {Qt::Key_Minus, {}}},
+        {"=", {Qt::Key_Equal, {}}},
+        {"\\", {Qt::Key_Backslash, {}}},
+        {"[", {Qt::Key_BracketLeft, {}}},
+        {"]", {Qt::Key_BracketRight, {}}},
+        {";", {Qt::Key_Semicolon, {}}},
+        {"'", {Qt::Key_Apostrophe, {}}},
+        {",", {Qt::Key_Comma, {}}},
+        {".", {Qt::Key_Period, {}}},
+        {"/", {Qt::Key_Slash, {}}},
+        {"Space Bar", {Qt::Key_Space, {}}},
     };
     for (const auto& [n, press] : named)
         if (name == n) return press;
@@ -55,7 +74,7 @@ int CodeOf(int key, Qt::KeyboardModifiers modifiers) {
 
 class KeyCodesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyKeyOfTheTableHasItsCode() {
         const KeyTable table = BuildKeyTable();
         for (int n = 0; n < KeyCount; ++n) {
@@ -72,12 +91,14 @@ private slots:
 
     void shiftedSymbolsKeepTheirKeysCode() {
         const std::pair<int, int> shifted[] = {
-            {Qt::Key_Exclam, 49},     {Qt::Key_At, 50},         {Qt::Key_NumberSign, 51}, {Qt::Key_Dollar, 52},
-            {Qt::Key_Percent, 53},    {Qt::Key_AsciiCircum, 54}, {Qt::Key_Ampersand, 55}, {Qt::Key_Asterisk, 56},
-            {Qt::Key_ParenLeft, 57},  {Qt::Key_ParenRight, 48}, {Qt::Key_AsciiTilde, 192}, {Qt::Key_Underscore, 189},
-            {Qt::Key_Plus, 187},      {Qt::Key_Bar, 220},       {Qt::Key_BraceLeft, 219}, {Qt::Key_BraceRight, 221},
-            {Qt::Key_Colon, 186},     {Qt::Key_QuoteDbl, 222},  {Qt::Key_Less, 188},      {Qt::Key_Greater, 190},
-            {Qt::Key_Question, 191},  {Qt::Key_Backtab, 9},
+            {Qt::Key_Exclam, 49},      {Qt::Key_At, 50},          {Qt::Key_NumberSign, 51},
+            {Qt::Key_Dollar, 52},      {Qt::Key_Percent, 53},     {Qt::Key_AsciiCircum, 54},
+            {Qt::Key_Ampersand, 55},   {Qt::Key_Asterisk, 56},    {Qt::Key_ParenLeft, 57},
+            {Qt::Key_ParenRight, 48},  {Qt::Key_AsciiTilde, 192}, {Qt::Key_Underscore, 189},
+            {Qt::Key_Plus, 187},       {Qt::Key_Bar, 220},        {Qt::Key_BraceLeft, 219},
+            {Qt::Key_BraceRight, 221}, {Qt::Key_Colon, 186},      {Qt::Key_QuoteDbl, 222},
+            {Qt::Key_Less, 188},       {Qt::Key_Greater, 190},    {Qt::Key_Question, 191},
+            {Qt::Key_Backtab, 9},
         };
         for (auto [key, code] : shifted) QCOMPARE(CodeOf(key, Qt::ShiftModifier), code);
     }

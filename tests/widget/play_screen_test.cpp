@@ -1,11 +1,12 @@
 // The play field's picture at the screen's device pixel ratio: every cell
 // painted inside its own pixels, a grid line between every pair of neighbours,
 // outlines that keep old fills, and repaints of only what changed.
+#include "ui/main/play_screen.h"
+
 #include <QLabel>
 #include <QPaintEvent>
 #include <QtTest>
 
-#include "ui/main/play_screen.h"
 #include "ui/main/twips.h"
 
 namespace {
@@ -28,7 +29,7 @@ QPoint Middle(const QImage& picture, int x, int y) {
 
 class PlayScreenTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyCellIsSeparatedFromItsNeighbours() {
         PlayScreen screen;
         for (int y = 1; y <= 60; ++y)

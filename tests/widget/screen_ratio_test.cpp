@@ -14,8 +14,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSlider>
-#include <QStyle>
 #include <QStatusBar>
+#include <QStyle>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>

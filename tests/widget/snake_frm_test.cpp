@@ -1,6 +1,8 @@
 // The real main window: title, menus with their shortcuts and states, the
 // status bar, the geometry of its controls, and the arena it shows after the
 // new-game, pause and wireframe keys.
+#include "ui/main/snake_frm.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -14,7 +16,6 @@
 #include "ui/main/message_panel.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
-#include "ui/main/snake_frm.h"
 #include "ui/main/twips.h"
 
 namespace {
@@ -22,14 +23,15 @@ namespace {
 QRgb CellPixel(SnakeFrm& window, int x, int y) {
     const QImage shot = window.playScreen()->grab().toImage();
     const double dpr = shot.devicePixelRatio();
-    return shot.pixel(int((TwipsToPixels((x - 1) * 100) + 3) * dpr), int((TwipsToPixels((y - 1) * 100) + 3) * dpr));
+    return shot.pixel(int((TwipsToPixels((x - 1) * 100) + 3) * dpr),
+                      int((TwipsToPixels((y - 1) * 100) + 3) * dpr));
 }
 
 }  // namespace
 
 class SnakeFrmTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         window = new SnakeFrm;
         window->show();
@@ -173,7 +175,8 @@ private slots:
 
     void keysReachThePlayFieldWithoutMovingTheFocus() {
         QTest::keyClick(window, Qt::Key_F2);
-        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Left, Qt::Key_Alt, Qt::Key_Space}) {
+        for (Qt::Key key :
+             {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Left, Qt::Key_Alt, Qt::Key_Space}) {
             QTest::keyClick(window->playScreen(), key);
             QVERIFY2(window->playScreen()->hasFocus(), qPrintable(QKeySequence(key).toString()));
         }
@@ -193,10 +196,8 @@ private slots:
         } menus[] = {
             {"Player_Control_Menu", [](SnakeFrm& f) -> QWidget* { return f.playerControl(); },
              "Customize Control ..."},
-            {"Custom_Game_Menu", [](SnakeFrm& f) -> QWidget* { return f.gameCustom(); },
-             "Game Option"},
-            {"About_Zuppler", [](SnakeFrm& f) -> QWidget* { return f.aboutBox(); },
-             "About Zuppler Varduna"},
+            {"Custom_Game_Menu", [](SnakeFrm& f) -> QWidget* { return f.gameCustom(); }, "Game Option"},
+            {"About_Zuppler", [](SnakeFrm& f) -> QWidget* { return f.aboutBox(); }, "About Zuppler Varduna"},
         };
         for (const Menu& m : menus) {
             window->menuItem(m.item)->trigger();
@@ -280,11 +281,12 @@ private slots:
             QTRY_VERIFY(field->paintCount() > paints);
             int area = 0;
             for (const QRect& r : field->lastPaintedRegion()) area += r.width() * r.height();
-            QVERIFY2(area * 50 < fieldArea, qPrintable(QStringLiteral("tick %1 repainted %2 px").arg(tick).arg(area)));
+            QVERIFY2(area * 50 < fieldArea,
+                     qPrintable(QStringLiteral("tick %1 repainted %2 px").arg(tick).arg(area)));
         }
     }
 
-private:
+  private:
     SnakeFrm* window = nullptr;
 };
 

@@ -9,6 +9,7 @@ struct FixedKey {
     const char* name;
 };
 
+// clang-format off
 // Alt appears twice, at 5 and 8, with the same code: the lists show it twice.
 constexpr FixedKey FixedKeys[] = {
     {0, 8, "Back Space"},   {1, 9, "Tab"},           {2, 13, "Enter"},       {3, 16, "Shift"},
@@ -22,6 +23,7 @@ constexpr FixedKey FixedKeys[] = {
     {78, 222, "'"},         {79, 188, ","},          {80, 190, "."},         {81, 191, "/"},
     {82, 32, "Space Bar"},
 };
+// clang-format on
 
 // A run of consecutive positions with consecutive codes. A letter is named by
 // its own character; the other runs by a prefix and a counted number.
@@ -34,12 +36,14 @@ struct GeneratedRange {
     bool letter;
 };
 
+// clang-format off
 constexpr GeneratedRange GeneratedRanges[] = {
     {20, 10, 96, "Numpad ", 0, false},  // numeric keypad digits
     {35, 10, 48, "", 0, false},         // digit keys
     {49, 26, 65, "", 0, true},          // A to Z
     {83, 12, 112, "F", 1, false},       // F1 to F12
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "ui/main/tick_environment.h"
 
 class Game {
-public:
+  public:
     explicit Game(WindowPort& window) : engine(window) {}
 
     // The load step: cell size from the play field's size in twips, default

@@ -37,7 +37,8 @@ void Game::Pause_Game_Click() {
     WindowPort& window = engine.window();
     // A disabled menu item gives no command, whichever way it was reached.
     if (!window.PauseEnabled()) return;
-    if (!window.PauseChecked()) engine.ShowMessage("Paused", "Press F3 to resume", "Press F2 to start a new Game");
+    if (!window.PauseChecked())
+        engine.ShowMessage("Paused", "Press F3 to resume", "Press F2 to start a new Game");
     engine.TogglePause();
 }
 

@@ -15,9 +15,13 @@ QFont Heavy(double points) {
 
 }  // namespace
 
-QFont NumberFont() { return Heavy(6); }
+QFont NumberFont() {
+    return Heavy(6);
+}
 
-QFont CaptionFont() { return Heavy(48); }
+QFont CaptionFont() {
+    return Heavy(48);
+}
 
 QFont InstructionFont() {
     QFont font;

@@ -17,6 +17,7 @@ struct KeyPair {
     int code;
 };
 
+// clang-format off
 // Keys of the numeric keypad (with the keypad modifier) that differ from the main keys.
 constexpr KeyPair kKeypad[] = {
     {Qt::Key_0, 96},        {Qt::Key_1, 97},      {Qt::Key_2, 98},     {Qt::Key_3, 99},
@@ -46,6 +47,7 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Backslash, 220}, {Qt::Key_Bar, 220},      {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
     {Qt::Key_Apostrophe, 222}, {Qt::Key_QuoteDbl, 222},
 };
+// clang-format on
 
 int Find(const KeyPair* begin, const KeyPair* end, int qtKey) {
     for (const KeyPair* k = begin; k != end; ++k)
@@ -71,7 +73,8 @@ int WindowsKeyCode(const QKeyEvent& event) {
     if (const quint32 native = event.nativeVirtualKey(); native != 0 && native <= 0xFF) return int(native);
 #elif defined(ZV_XKB)
     if (event.nativeScanCode() != 0) {
-        if (const int code = DisplayMainBlockKeyCode(event.nativeScanCode(), event.nativeModifiers()); code != 0)
+        if (const int code = DisplayMainBlockKeyCode(event.nativeScanCode(), event.nativeModifiers());
+            code != 0)
             return code;
     }
 #endif

@@ -32,7 +32,8 @@ void FitLine(QLabel* label, const QString& text, int topTwips, int centreTwips) 
     // An empty line needs no font measured: that waits until there is text to show.
     const int width = text.isEmpty() ? 0 : label->sizeHint().width();
     const int height = TwipsToPixels(kLineHeight);
-    label->setGeometry(1 + TwipsToPixels(centreTwips) - width / 2, 1 + TwipsToPixels(topTwips), width, height);
+    label->setGeometry(1 + TwipsToPixels(centreTwips) - width / 2, 1 + TwipsToPixels(topTwips), width,
+                       height);
 }
 
 }  // namespace
@@ -49,8 +50,14 @@ MessagePanel::MessagePanel(QWidget* parent)
     FitLine(pressF2_, QString(), kPressF2Top, kPressF2Centre);
 }
 
-void MessagePanel::SetCaption(const QString& text) { caption_->setText(text); }
+void MessagePanel::SetCaption(const QString& text) {
+    caption_->setText(text);
+}
 
-void MessagePanel::SetPressF3(const QString& text) { FitLine(pressF3_, text, kPressF3Top, kPressF3Centre); }
+void MessagePanel::SetPressF3(const QString& text) {
+    FitLine(pressF3_, text, kPressF3Top, kPressF3Centre);
+}
 
-void MessagePanel::SetPressF2(const QString& text) { FitLine(pressF2_, text, kPressF2Top, kPressF2Centre); }
+void MessagePanel::SetPressF2(const QString& text) {
+    FitLine(pressF2_, text, kPressF2Top, kPressF2Centre);
+}

@@ -8,7 +8,7 @@ class QLabel;
 
 class MessagePanel : public PictureBox {
     Q_OBJECT
-public:
+  public:
     explicit MessagePanel(QWidget* parent);
 
     void SetCaption(const QString& text);
@@ -19,7 +19,7 @@ public:
     QLabel* pressF3() const { return pressF3_; }
     QLabel* pressF2() const { return pressF2_; }
 
-private:
+  private:
     QLabel* caption_;
     QLabel* pressF3_;
     QLabel* pressF2_;

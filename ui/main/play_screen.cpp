@@ -165,4 +165,6 @@ void PlayScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 // Tab steers like any other key: it never moves the focus off the play field.
-bool PlayScreen::focusNextPrevChild(bool) { return false; }
+bool PlayScreen::focusNextPrevChild(bool) {
+    return false;
+}

@@ -16,7 +16,7 @@ class QLabel;
 
 class PlayScreen : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The play field's design size in twips.
     static constexpr int kWidthTwips = 8000;
     static constexpr int kHeightTwips = 6000;
@@ -37,12 +37,12 @@ public:
     // Receives every key-down on the play field as a Windows virtual-key code.
     std::function<void(int)> onKeyDown;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
-private:
+  private:
     void matchDevicePixelRatio();
     int devicePixels(int twips) const;
     void tabulatePixels();

@@ -15,8 +15,8 @@
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
 #include "ui/main/game_fonts.h"
-#include "ui/main/menu_bar_line.h"
 #include "ui/main/main_window_shortcuts.h"
+#include "ui/main/menu_bar_line.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/no_alt_menu_focus_style.h"
 #include "ui/main/picture_box.h"
@@ -59,7 +59,8 @@ const MenuEntry kMenuEntries[] = {
     {"ExitGame", "E&xit", "", true, false, [](SnakeFrm&) { QApplication::exit(0); }},
     {"WireFrame", "&Wireframe Mode", "F8", true, true, [](SnakeFrm& f) { f.game().WireFrame_Click(); }},
     {"Space2", "-", "", true, false, nullptr},
-    {"Player_Control_Menu", "&Player Control", "", true, false, [](SnakeFrm& f) { f.Player_Control_Menu_Click(); }},
+    {"Player_Control_Menu", "&Player Control", "", true, false,
+     [](SnakeFrm& f) { f.Player_Control_Menu_Click(); }},
     {"Custom_Game_Menu", "Customize &Game", "", true, false, [](SnakeFrm& f) { f.Custom_Game_Menu_Click(); }},
     {"Help_Content", "&Content", "F1", false, false, nullptr},
     {"History_Arcade_Menu", "&History of Arcade", "", false, false, nullptr},
@@ -170,11 +171,19 @@ void SnakeFrm::buildStatusBar() {
     }
 }
 
-QAction* SnakeFrm::menuItem(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+QAction* SnakeFrm::menuItem(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
 
-Player_Control* SnakeFrm::playerControl() const { return playerControl_; }
-Game_Custom* SnakeFrm::gameCustom() const { return gameCustom_; }
-frmAbout* SnakeFrm::aboutBox() const { return about_; }
+Player_Control* SnakeFrm::playerControl() const {
+    return playerControl_;
+}
+Game_Custom* SnakeFrm::gameCustom() const {
+    return gameCustom_;
+}
+frmAbout* SnakeFrm::aboutBox() const {
+    return about_;
+}
 
 void SnakeFrm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
@@ -184,7 +193,9 @@ void SnakeFrm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-void SnakeFrm::Timer1_Timer() { game_.Timer1_Timer(environment_); }
+void SnakeFrm::Timer1_Timer() {
+    game_.Timer1_Timer(environment_);
+}
 
 void SnakeFrm::Player_Control_Menu_Click() {
     if (!playerControl_) playerControl_ = new Player_Control(game_.keys, this);
@@ -213,18 +224,48 @@ void SnakeFrm::SetPanelText(int panel, const std::string& text) {
     if (panel >= 1 && panel <= 4) panels_[std::size_t(panel - 1)]->setText(QString::fromStdString(text));
 }
 
-int SnakeFrm::TimerInterval() const { return timer1_.interval(); }
-void SnakeFrm::SetTimerInterval(int milliseconds) { timer1_.setInterval(milliseconds); }
-bool SnakeFrm::PauseChecked() const { return pauseGame_->isChecked(); }
-void SnakeFrm::SetPauseChecked(bool checked) { pauseGame_->setChecked(checked); }
-bool SnakeFrm::PauseEnabled() const { return pauseGame_->isEnabled(); }
-void SnakeFrm::SetPauseEnabled(bool enabled) { pauseGame_->setEnabled(enabled); }
-bool SnakeFrm::WireFrameChecked() const { return wireFrame_->isChecked(); }
-void SnakeFrm::SetWireFrameChecked(bool checked) { wireFrame_->setChecked(checked); }
-bool SnakeFrm::WireFrameEnabled() const { return wireFrame_->isEnabled(); }
-void SnakeFrm::SetWireFrameEnabled(bool enabled) { wireFrame_->setEnabled(enabled); }
-void SnakeFrm::SetPauseScreenVisible(bool visible) { pauseScreen_->setVisible(visible); }
-void SnakeFrm::SetPauseCaption(const std::string& text) { pauseScreen_->SetCaption(QString::fromStdString(text)); }
-void SnakeFrm::SetPressF3Label(const std::string& text) { pauseScreen_->SetPressF3(QString::fromStdString(text)); }
-void SnakeFrm::SetPressF2Label(const std::string& text) { pauseScreen_->SetPressF2(QString::fromStdString(text)); }
-void SnakeFrm::SetStartScreenVisible(bool visible) { startScreen_->setVisible(visible); }
+int SnakeFrm::TimerInterval() const {
+    return timer1_.interval();
+}
+void SnakeFrm::SetTimerInterval(int milliseconds) {
+    timer1_.setInterval(milliseconds);
+}
+bool SnakeFrm::PauseChecked() const {
+    return pauseGame_->isChecked();
+}
+void SnakeFrm::SetPauseChecked(bool checked) {
+    pauseGame_->setChecked(checked);
+}
+bool SnakeFrm::PauseEnabled() const {
+    return pauseGame_->isEnabled();
+}
+void SnakeFrm::SetPauseEnabled(bool enabled) {
+    pauseGame_->setEnabled(enabled);
+}
+bool SnakeFrm::WireFrameChecked() const {
+    return wireFrame_->isChecked();
+}
+void SnakeFrm::SetWireFrameChecked(bool checked) {
+    wireFrame_->setChecked(checked);
+}
+bool SnakeFrm::WireFrameEnabled() const {
+    return wireFrame_->isEnabled();
+}
+void SnakeFrm::SetWireFrameEnabled(bool enabled) {
+    wireFrame_->setEnabled(enabled);
+}
+void SnakeFrm::SetPauseScreenVisible(bool visible) {
+    pauseScreen_->setVisible(visible);
+}
+void SnakeFrm::SetPauseCaption(const std::string& text) {
+    pauseScreen_->SetCaption(QString::fromStdString(text));
+}
+void SnakeFrm::SetPressF3Label(const std::string& text) {
+    pauseScreen_->SetPressF3(QString::fromStdString(text));
+}
+void SnakeFrm::SetPressF2Label(const std::string& text) {
+    pauseScreen_->SetPressF2(QString::fromStdString(text));
+}
+void SnakeFrm::SetStartScreenVisible(bool visible) {
+    startScreen_->setVisible(visible);
+}

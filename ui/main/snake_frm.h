@@ -23,7 +23,7 @@ class frmAbout;
 
 class SnakeFrm : public QMainWindow, private WindowPort {
     Q_OBJECT
-public:
+  public:
     explicit SnakeFrm(QWidget* parent = nullptr);
     ~SnakeFrm() override;
 
@@ -47,10 +47,10 @@ public:
     void Custom_Game_Menu_Click();
     void About_Zuppler_Click();
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void buildStatusBar();
 

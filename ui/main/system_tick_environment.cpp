@@ -15,8 +15,7 @@ double SystemTickEnvironment::TimeOfDay() {
 #else
     localtime_r(&seconds, &local);
 #endif
-    const double fraction =
-        duration_cast<duration<double>>(now - system_clock::from_time_t(seconds)).count();
+    const double fraction = duration_cast<duration<double>>(now - system_clock::from_time_t(seconds)).count();
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
 

@@ -8,11 +8,11 @@
 #include "ui/main/tick_environment.h"
 
 class SystemTickEnvironment : public TickEnvironment {
-public:
+  public:
     double TimeOfDay() override;
     void Randomize(double seed) override;
     double Rnd() override;
 
-private:
+  private:
     std::uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };

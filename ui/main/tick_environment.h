@@ -3,7 +3,7 @@
 #pragma once
 
 class TickEnvironment {
-public:
+  public:
     virtual ~TickEnvironment() = default;
     // Seconds since midnight, with the fraction of a second.
     virtual double TimeOfDay() = 0;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-double TickSchedule::period() const { return std::max<double>(interval_, kMinimumTickPeriodMs); }
+double TickSchedule::period() const {
+    return std::max<double>(interval_, kMinimumTickPeriodMs);
+}
 
 bool TickSchedule::setInterval(int milliseconds, double now) {
     milliseconds = std::max(milliseconds, 0);
@@ -19,4 +21,6 @@ void TickSchedule::fired(double now) {
     if (deadline_ < now) deadline_ = now + period();
 }
 
-int TickSchedule::delay(double now) const { return std::max(0, static_cast<int>(std::lround(deadline_ - now))); }
+int TickSchedule::delay(double now) const {
+    return std::max(0, static_cast<int>(std::lround(deadline_ - now)));
+}

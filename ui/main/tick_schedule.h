@@ -12,7 +12,7 @@
 constexpr double kMinimumTickPeriodMs = 1000.0 / 64.0;
 
 class TickSchedule {
-public:
+  public:
     int interval() const { return interval_; }
     bool running() const { return interval_ != 0; }
     // The period the ticks really come at, in milliseconds.
@@ -28,7 +28,7 @@ public:
     // Whole milliseconds from now to the next deadline, 0 when it has passed.
     int delay(double now) const;
 
-private:
+  private:
     int interval_ = 0;
     double deadline_ = 0;
 };

@@ -22,4 +22,6 @@ void TickTimer::fire() {
     if (schedule_.running() && !timer_.isActive()) scheduleNext();
 }
 
-void TickTimer::scheduleNext() { timer_.start(schedule_.delay(now())); }
+void TickTimer::scheduleNext() {
+    timer_.start(schedule_.delay(now()));
+}
