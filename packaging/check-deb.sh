@@ -13,6 +13,7 @@ if [[ $# -ne 1 ]]; then
     exit 2
 fi
 build=$(cd "$1" && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xvfb.sh"
 package=zuppler-varduna
 title="Zuppler Varduna - No sound mode"
 
@@ -86,16 +87,7 @@ manpage=$(man -w 6 zuppler-varduna 2>/dev/null) || true
 [[ $manpage == /usr/share/man/man6/zuppler-varduna.6.gz ]] || die "man finds no zuppler-varduna(6): \"$manpage\""
 
 # Starting the installed game in its own X server.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display=
-for _ in $(seq 100); do
-    if read -r display <"$work/display" && [[ -n $display ]]; then break; fi
-    kill -0 "$xvfb_pid" 2>/dev/null || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -n $display ]] || die "Xvfb gave no display number within 10 s"
-export DISPLAY=":$display"
+start_xvfb "$work" || die "no X server to start the game on"
 
 mkdir -m 700 "$work/runtime"
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/runtime" /usr/games/zuppler-varduna >"$work/game.log" 2>&1 &

@@ -22,6 +22,7 @@ if [[ $# -ne 1 ]]; then
 fi
 build=$(cd "$1" && pwd)
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$repo/tests/e2e/xvfb.sh"
 title="Zuppler Varduna"
 window_title="Zuppler Varduna - No sound mode"
 publisher="Zuppler Varduna developers"
@@ -166,16 +167,7 @@ done
 say "a second build gives the same ZIP and installer"
 
 # --- Installing, starting and removing under Wine ----------------------------
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display=
-for _ in $(seq 100); do
-    if read -r display <"$work/display" && [[ -n $display ]]; then break; fi
-    kill -0 "$xvfb_pid" 2>/dev/null || die "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -n $display ]] || die "Xvfb gave no display number within 10 s"
-export DISPLAY=":$display"
+start_xvfb "$work" || die "no X server to start the game on"
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"

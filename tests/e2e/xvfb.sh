@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # The private X server of the windowed tests, for the scripts that source this
-# file (tests/e2e/run_in_xvfb.sh, scripts/wine-tests.sh):
+# file (tests/e2e/run_in_xvfb.sh, scripts/wine-tests.sh, packaging/check-*.sh):
 #   start_xvfb WORK_DIR   starts Xvfb, exports DISPLAY, sets xvfb_pid
 #   stop_xvfb             stops it and waits until it is gone
 # Xvfb picks a free display itself (-displayfd), so parallel runs never collide.
