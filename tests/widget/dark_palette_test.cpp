@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "secondary_window.h"
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
@@ -164,20 +165,13 @@ class DarkPaletteTest : public QObject {
                 QTest::keyClick(main_, Qt::Key_F2);
                 return main_;
             case Window::PlayerControl:
-                main_->menuItem("Player_Control_Menu")->trigger();
-                return exposed(main_->playerControl());
+                return OpenSecondaryWindow(*main_, SecondaryWindow::PlayerControl);
             case Window::GameCustom:
-                main_->menuItem("Custom_Game_Menu")->trigger();
-                return exposed(main_->gameCustom());
+                return OpenSecondaryWindow(*main_, SecondaryWindow::GameCustom);
             case Window::About:
-                main_->menuItem("About_Zuppler")->trigger();
-                return exposed(main_->aboutBox());
+                return OpenSecondaryWindow(*main_, SecondaryWindow::About);
         }
         return nullptr;
-    }
-
-    static QWidget* exposed(QWidget* window) {
-        return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
     }
 
     SnakeFrm* main_ = nullptr;

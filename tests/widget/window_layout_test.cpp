@@ -23,6 +23,7 @@
 #include <QtTest>
 #include <set>
 
+#include "secondary_window.h"
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/drop_down_list.h"
 #include "ui/dialogs/frame.h"
@@ -402,20 +403,13 @@ class WindowLayoutTest : public QObject {
                 QTest::keyClick(main_, Qt::Key_F2, Qt::ShiftModifier);
                 return main_->pauseScreen()->isVisible() ? main_ : nullptr;
             case Window::PlayerControl:
-                main_->menuItem("Player_Control_Menu")->trigger();
-                return exposed(main_->playerControl());
+                return OpenSecondaryWindow(*main_, SecondaryWindow::PlayerControl);
             case Window::GameCustom:
-                main_->menuItem("Custom_Game_Menu")->trigger();
-                return exposed(main_->gameCustom());
+                return OpenSecondaryWindow(*main_, SecondaryWindow::GameCustom);
             case Window::About:
-                main_->menuItem("About_Zuppler")->trigger();
-                return exposed(main_->aboutBox());
+                return OpenSecondaryWindow(*main_, SecondaryWindow::About);
         }
         return nullptr;
-    }
-
-    static QWidget* exposed(QWidget* window) {
-        return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
     }
 
     SnakeFrm* main_ = nullptr;
