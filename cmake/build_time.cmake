@@ -18,8 +18,9 @@ endif()
 # little: without optimisation they build in half the time, and the tests run
 # nearly as fast, since the code they test, in the libraries (the test support
 # too), keeps the build's level. The end-to-end driver keeps it: it races the
-# game's timer. The Windows cross build keeps its level: not measured there.
-if(ZV_BUILD_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING)
+# game's timer. The same holds for the Windows cross build (136 s down to 116 s
+# on two cores).
+if(ZV_BUILD_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(test_folders tests/unit)
     if(NOT ZV_CORE_ONLY)
         list(APPEND test_folders tests/widget)
