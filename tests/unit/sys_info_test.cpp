@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -290,12 +291,17 @@ TEST(StartSysInfo, KeyOfStepOneWithoutItsValueFallsBackToStepTwo) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// The version line is "Version " and the project's three numbers joined by dots.
+// The version line is "Version ", one space, and the project's major, minor
+// and revision numbers with a dot between each, nothing before or after.
 TEST(AppProperties, TitleAndVersionLine) {
     EXPECT_STREQ(kAppTitle, "Zuppler Varduna");
-    const std::string numbers = std::to_string(ZV_VERSION_MAJOR) + "." + std::to_string(ZV_VERSION_MINOR) +
-                                "." + std::to_string(ZV_VERSION_PATCH);
-    EXPECT_EQ(VersionText(), "Version " + numbers);
+    const std::string line = VersionText();
+    std::smatch numbers;
+    ASSERT_TRUE(std::regex_match(line, numbers, std::regex("Version ([0-9]+)\\.([0-9]+)\\.([0-9]+)")))
+        << line;
+    EXPECT_EQ(std::stoi(numbers[1]), ZV_VERSION_MAJOR) << line;
+    EXPECT_EQ(std::stoi(numbers[2]), ZV_VERSION_MINOR) << line;
+    EXPECT_EQ(std::stoi(numbers[3]), ZV_VERSION_PATCH) << line;
 }
 
 }  // namespace

@@ -92,8 +92,7 @@ TEST(ExeResources, VersionInformationCarriesTheProjectVersion) {
     EXPECT_EQ(fixed.dwProductVersionLS, fixed.dwFileVersionLS);
     EXPECT_EQ(fixed.dwFileType, DWORD(VFT_APP));
 
-    const std::wstring version = std::to_wstring(ZV_VERSION_MAJOR) + L"." +
-                                 std::to_wstring(ZV_VERSION_MINOR) + L"." + std::to_wstring(ZV_VERSION_PATCH);
+    const std::wstring version = Wide(ZV_VERSION);
     const struct {
         const char* name;
         std::wstring text;

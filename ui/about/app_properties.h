@@ -10,6 +10,5 @@ inline constexpr char kAppTitle[] = "Zuppler Varduna";
 
 // "Version " followed by major, minor and revision, e.g. "Version 1.0.0".
 inline std::string VersionText() {
-    return "Version " + std::to_string(ZV_VERSION_MAJOR) + "." + std::to_string(ZV_VERSION_MINOR) + "." +
-           std::to_string(ZV_VERSION_PATCH);
+    return "Version " ZV_VERSION;
 }

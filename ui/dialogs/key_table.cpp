@@ -1,6 +1,8 @@
 // The key table's data and the one function that builds it.
 #include "ui/dialogs/key_table.h"
 
+#include "ui/main/mark_key_codes.h"
+
 namespace {
 
 struct FixedKey {
@@ -18,9 +20,11 @@ constexpr FixedKey FixedKeys[] = {
     {12, 37, "Left Arrow"}, {13, 39, "Right Arrow"}, {14, 45, "Ins"},        {15, 46, "Del"},
     {16, 36, "Home"},       {17, 35, "End"},         {18, 33, "PgUp"},       {19, 34, "PgDown"},
     {30, 110, "Numpad ."},  {31, 106, "Numpad *"},   {32, 111, "Numpad /"},  {33, 109, "Numpad -"},
-    {34, 107, "Numpad +"},  {45, 192, "`"},          {46, 189, "-"},         {47, 187, "="},
-    {48, 220, "\\"},        {75, 219, "["},          {76, 221, "]"},         {77, 186, ";"},
-    {78, 222, "'"},         {79, 188, ","},          {80, 190, "."},         {81, 191, "/"},
+    {34, 107, "Numpad +"},
+    {45, MarkKey::Grave, "`"},       {46, MarkKey::Minus, "-"},         {47, MarkKey::Equals, "="},
+    {48, MarkKey::Backslash, "\\"},  {75, MarkKey::LeftBracket, "["},   {76, MarkKey::RightBracket, "]"},
+    {77, MarkKey::Semicolon, ";"},   {78, MarkKey::Apostrophe, "'"},    {79, MarkKey::Comma, ","},
+    {80, MarkKey::Period, "."},      {81, MarkKey::Slash, "/"},
     {82, 32, "Space Bar"},
 };
 // clang-format on

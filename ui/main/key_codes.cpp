@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 
+#include "ui/main/mark_key_codes.h"
+
 #ifdef ZV_XKB
 #include "ui/main/display_keyboard.h"
 #endif
@@ -40,12 +42,17 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Dollar, 52},     {Qt::Key_Percent, 53},   {Qt::Key_AsciiCircum, 54}, {Qt::Key_Ampersand, 55},
     {Qt::Key_Asterisk, 56},   {Qt::Key_ParenLeft, 57},
     // Punctuation keys, plain and shifted.
-    {Qt::Key_Semicolon, 186}, {Qt::Key_Colon, 186},    {Qt::Key_Equal, 187},     {Qt::Key_Plus, 187},
-    {Qt::Key_Comma, 188},     {Qt::Key_Less, 188},     {Qt::Key_Minus, 189},     {Qt::Key_Underscore, 189},
-    {Qt::Key_Period, 190},    {Qt::Key_Greater, 190},  {Qt::Key_Slash, 191},     {Qt::Key_Question, 191},
-    {Qt::Key_QuoteLeft, 192}, {Qt::Key_AsciiTilde, 192}, {Qt::Key_BracketLeft, 219}, {Qt::Key_BraceLeft, 219},
-    {Qt::Key_Backslash, 220}, {Qt::Key_Bar, 220},      {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
-    {Qt::Key_Apostrophe, 222}, {Qt::Key_QuoteDbl, 222},
+    {Qt::Key_Semicolon, MarkKey::Semicolon},       {Qt::Key_Colon, MarkKey::Semicolon},
+    {Qt::Key_Equal, MarkKey::Equals},              {Qt::Key_Plus, MarkKey::Equals},
+    {Qt::Key_Comma, MarkKey::Comma},               {Qt::Key_Less, MarkKey::Comma},
+    {Qt::Key_Minus, MarkKey::Minus},               {Qt::Key_Underscore, MarkKey::Minus},
+    {Qt::Key_Period, MarkKey::Period},             {Qt::Key_Greater, MarkKey::Period},
+    {Qt::Key_Slash, MarkKey::Slash},               {Qt::Key_Question, MarkKey::Slash},
+    {Qt::Key_QuoteLeft, MarkKey::Grave},           {Qt::Key_AsciiTilde, MarkKey::Grave},
+    {Qt::Key_BracketLeft, MarkKey::LeftBracket},   {Qt::Key_BraceLeft, MarkKey::LeftBracket},
+    {Qt::Key_Backslash, MarkKey::Backslash},       {Qt::Key_Bar, MarkKey::Backslash},
+    {Qt::Key_BracketRight, MarkKey::RightBracket}, {Qt::Key_BraceRight, MarkKey::RightBracket},
+    {Qt::Key_Apostrophe, MarkKey::Apostrophe},     {Qt::Key_QuoteDbl, MarkKey::Apostrophe},
 };
 // clang-format on
 

@@ -2,6 +2,8 @@
 // own, and how a layout's symbols share the codes out.
 #include "ui/main/main_block_keys.h"
 
+#include "ui/main/mark_key_codes.h"
+
 namespace {
 
 struct Place {
@@ -12,15 +14,24 @@ struct Place {
 // Every key of the main block by its XKB name, with the code a US keyboard gives there.
 // LSGT, the extra key beside the left Shift of most non-US keyboards, has no US
 // place: it gives the code Windows keeps for it.
+// clang-format off
 constexpr Place kPlaces[kMainBlockKeys] = {
-    {"TLDE", 192}, {"AE01", '1'}, {"AE02", '2'}, {"AE03", '3'}, {"AE04", '4'}, {"AE05", '5'}, {"AE06", '6'},
-    {"AE07", '7'}, {"AE08", '8'}, {"AE09", '9'}, {"AE10", '0'}, {"AE11", 189}, {"AE12", 187}, {"AD01", 'Q'},
-    {"AD02", 'W'}, {"AD03", 'E'}, {"AD04", 'R'}, {"AD05", 'T'}, {"AD06", 'Y'}, {"AD07", 'U'}, {"AD08", 'I'},
-    {"AD09", 'O'}, {"AD10", 'P'}, {"AD11", 219}, {"AD12", 221}, {"AC01", 'A'}, {"AC02", 'S'}, {"AC03", 'D'},
-    {"AC04", 'F'}, {"AC05", 'G'}, {"AC06", 'H'}, {"AC07", 'J'}, {"AC08", 'K'}, {"AC09", 'L'}, {"AC10", 186},
-    {"AC11", 222}, {"BKSL", 220}, {"AB01", 'Z'}, {"AB02", 'X'}, {"AB03", 'C'}, {"AB04", 'V'}, {"AB05", 'B'},
-    {"AB06", 'N'}, {"AB07", 'M'}, {"AB08", 188}, {"AB09", 190}, {"AB10", 191}, {"LSGT", 226},
+    {"TLDE", MarkKey::Grave}, {"AE01", '1'}, {"AE02", '2'}, {"AE03", '3'}, {"AE04", '4'}, {"AE05", '5'},
+    {"AE06", '6'}, {"AE07", '7'}, {"AE08", '8'}, {"AE09", '9'}, {"AE10", '0'},
+    {"AE11", MarkKey::Minus}, {"AE12", MarkKey::Equals},
+
+    {"AD01", 'Q'}, {"AD02", 'W'}, {"AD03", 'E'}, {"AD04", 'R'}, {"AD05", 'T'}, {"AD06", 'Y'}, {"AD07", 'U'},
+    {"AD08", 'I'}, {"AD09", 'O'}, {"AD10", 'P'}, {"AD11", MarkKey::LeftBracket}, {"AD12", MarkKey::RightBracket},
+
+    {"AC01", 'A'}, {"AC02", 'S'}, {"AC03", 'D'}, {"AC04", 'F'}, {"AC05", 'G'}, {"AC06", 'H'}, {"AC07", 'J'},
+    {"AC08", 'K'}, {"AC09", 'L'}, {"AC10", MarkKey::Semicolon}, {"AC11", MarkKey::Apostrophe},
+    {"BKSL", MarkKey::Backslash},
+
+    {"AB01", 'Z'}, {"AB02", 'X'}, {"AB03", 'C'}, {"AB04", 'V'}, {"AB05", 'B'}, {"AB06", 'N'}, {"AB07", 'M'},
+    {"AB08", MarkKey::Comma}, {"AB09", MarkKey::Period}, {"AB10", MarkKey::Slash},
+    {"LSGT", MarkKey::BesideLeftShift},
 };
+// clang-format on
 
 struct Mark {
     std::uint32_t keysym;  // the keysym of a printable ASCII character is the character
@@ -28,8 +39,10 @@ struct Mark {
 };
 
 constexpr Mark kMarks[] = {
-    {'`', 192}, {'-', 189},  {'=', 187}, {'[', 219}, {']', 221}, {'\\', 220},
-    {';', 186}, {'\'', 222}, {',', 188}, {'.', 190}, {'/', 191},
+    {'`', MarkKey::Grave},       {'-', MarkKey::Minus},        {'=', MarkKey::Equals},
+    {'[', MarkKey::LeftBracket}, {']', MarkKey::RightBracket}, {'\\', MarkKey::Backslash},
+    {';', MarkKey::Semicolon},   {'\'', MarkKey::Apostrophe},  {',', MarkKey::Comma},
+    {'.', MarkKey::Period},      {'/', MarkKey::Slash},
 };
 
 bool IsDigit(int code) {
