@@ -89,18 +89,46 @@ class KeyCodesTest : public QObject {
         }
     }
 
-    void shiftedSymbolsKeepTheirKeysCode() {
-        const std::pair<int, int> shifted[] = {
-            {Qt::Key_Exclam, 49},      {Qt::Key_At, 50},          {Qt::Key_NumberSign, 51},
-            {Qt::Key_Dollar, 52},      {Qt::Key_Percent, 53},     {Qt::Key_AsciiCircum, 54},
-            {Qt::Key_Ampersand, 55},   {Qt::Key_Asterisk, 56},    {Qt::Key_ParenLeft, 57},
-            {Qt::Key_ParenRight, 48},  {Qt::Key_AsciiTilde, 192}, {Qt::Key_Underscore, 189},
-            {Qt::Key_Plus, 187},       {Qt::Key_Bar, 220},        {Qt::Key_BraceLeft, 219},
-            {Qt::Key_BraceRight, 221}, {Qt::Key_Colon, 186},      {Qt::Key_QuoteDbl, 222},
-            {Qt::Key_Less, 188},       {Qt::Key_Greater, 190},    {Qt::Key_Question, 191},
-            {Qt::Key_Backtab, 9},
+    // A shifted symbol is typed on the key of a plain one (on a US keyboard) and
+    // has that key's code; the plain keys' codes are the key table's.
+    void shiftedSymbolsKeepTheirKeysCode_data() {
+        QTest::addColumn<int>("plain");
+        QTest::addColumn<int>("shifted");
+        const struct {
+            const char* keys;
+            int plain, shifted;
+        } rows[] = {
+            {"1 !", Qt::Key_1, Qt::Key_Exclam},
+            {"2 @", Qt::Key_2, Qt::Key_At},
+            {"3 #", Qt::Key_3, Qt::Key_NumberSign},
+            {"4 $", Qt::Key_4, Qt::Key_Dollar},
+            {"5 %", Qt::Key_5, Qt::Key_Percent},
+            {"6 ^", Qt::Key_6, Qt::Key_AsciiCircum},
+            {"7 &", Qt::Key_7, Qt::Key_Ampersand},
+            {"8 *", Qt::Key_8, Qt::Key_Asterisk},
+            {"9 (", Qt::Key_9, Qt::Key_ParenLeft},
+            {"0 )", Qt::Key_0, Qt::Key_ParenRight},
+            {"` ~", Qt::Key_QuoteLeft, Qt::Key_AsciiTilde},
+            {"- _", Qt::Key_Minus, Qt::Key_Underscore},
+            {"= +", Qt::Key_Equal, Qt::Key_Plus},
+            {"\\ |", Qt::Key_Backslash, Qt::Key_Bar},
+            {"[ {", Qt::Key_BracketLeft, Qt::Key_BraceLeft},
+            {"] }", Qt::Key_BracketRight, Qt::Key_BraceRight},
+            {"; :", Qt::Key_Semicolon, Qt::Key_Colon},
+            {"' \"", Qt::Key_Apostrophe, Qt::Key_QuoteDbl},
+            {", <", Qt::Key_Comma, Qt::Key_Less},
+            {". >", Qt::Key_Period, Qt::Key_Greater},
+            {"/ ?", Qt::Key_Slash, Qt::Key_Question},
+            {"Tab, Shift+Tab", Qt::Key_Tab, Qt::Key_Backtab},
         };
-        for (auto [key, code] : shifted) QCOMPARE(CodeOf(key, Qt::ShiftModifier), code);
+        for (const auto& row : rows) QTest::newRow(row.keys) << row.plain << row.shifted;
+    }
+    void shiftedSymbolsKeepTheirKeysCode() {
+        QFETCH(int, plain);
+        QFETCH(int, shifted);
+        const int code = CodeOf(plain, {});
+        QVERIFY(code != 0);
+        QCOMPARE(CodeOf(shifted, Qt::ShiftModifier), code);
     }
 
     void keypadKeysWithoutNumLockAreTheEditingKeys() {

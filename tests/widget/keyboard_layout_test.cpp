@@ -90,16 +90,25 @@ constexpr Case kCases[] = {
 class KeyboardLayoutTest : public QObject {
     Q_OBJECT
   private slots:
-    void everyKeyGivesTheCodeOfItsLayout() {
+    // One row a case, so that every wrong key shows, not only the first.
+    void everyKeyGivesTheCodeOfItsLayout_data() {
+        QTest::addColumn<QByteArray>("layoutName");
+        QTest::addColumn<QByteArray>("place");
+        QTest::addColumn<int>("code");
         for (const Case& c : kCases) {
-            const auto layout = KeyboardLayout::FromNames(c.layout);
-            QVERIFY2(layout, c.layout);
-            const std::uint32_t keycode = layout->KeycodeAt(c.place);
-            QVERIFY2(keycode != 0, c.place);
-            const QByteArray what = QByteArray(c.layout) + " " + c.place + " (" + c.label + ")";
-            QVERIFY2(layout->MainBlockCode(keycode, 0) == c.code,
-                     what + ": " + QByteArray::number(layout->MainBlockCode(keycode, 0)));
+            const QByteArray row = QByteArray(c.layout) + " " + c.place + " (" + c.label + ")";
+            QTest::newRow(row.constData()) << QByteArray(c.layout) << QByteArray(c.place) << c.code;
         }
+    }
+    void everyKeyGivesTheCodeOfItsLayout() {
+        QFETCH(QByteArray, layoutName);
+        QFETCH(QByteArray, place);
+        QFETCH(int, code);
+        const auto layout = KeyboardLayout::FromNames(layoutName.constData());
+        QVERIFY(layout);
+        const std::uint32_t keycode = layout->KeycodeAt(place.constData());
+        QVERIFY(keycode != 0);
+        QCOMPARE(layout->MainBlockCode(keycode, 0), code);
     }
 
     void noTwoKeysOfALayoutShareACode() {
