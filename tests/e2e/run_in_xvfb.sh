@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests in a private X server:
-#   run_in_xvfb.sh [--window-manager openbox] TEST_BINARY GAME_BINARY [test options...]
-# With --window-manager, that window manager runs on the server as well (it
-# must take openbox's --startup option).
+#   run_in_xvfb.sh [--window-manager openbox|xfwm4] TEST_BINARY GAME_BINARY [test options...]
+# With --window-manager, that window manager runs on the server as well.
 # Xvfb picks a free display itself (-displayfd), so parallel runs never collide,
 # and it is always stopped at the end, whatever the tests did.
 set -euo pipefail
@@ -37,8 +36,13 @@ start_xvfb "$work"
 
 # Openbox names itself on the root window before it manages new windows: a
 # window mapped in between is never shown. Its --startup command runs once it
-# is ready, so the tests start after that.
-if [[ -n $window_manager ]]; then
+# is ready, so the tests start after that. Xfwm4 (without its compositor, which
+# only slows a virtual screen) names itself once it manages: the tests wait for that.
+if [[ $window_manager == xfwm4 ]]; then
+    xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    export ZV_WINDOW_MANAGER=$window_manager
+elif [[ -n $window_manager ]]; then
     "$window_manager" --startup "touch $work/wm-ready" >"$work/wm.log" 2>&1 &
     wm_pid=$!
     for _ in $(seq 100); do

@@ -21,10 +21,20 @@ const char* const kKeyDialogTitle = "Customize Control ...";
 const char* const kOptionsTitle = "Game Option";
 const char* const kAboutTitle = "About Zuppler Varduna";
 
-// _MOTIF_WM_HINTS: both the functions and the decorations count.
-constexpr unsigned long kMotifFlags = 1 | 2;
-constexpr unsigned long kFuncMove = 4, kFuncMinimize = 8, kFuncClose = 32;
+// The decorations of _MOTIF_WM_HINTS, as the Motif protocol numbers them: what
+// a window asks its frame to show. No manager says back which it drew.
+constexpr unsigned long kMotifFunctionsField = 1, kMotifDecorationsField = 2;
 constexpr unsigned long kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32;
+// The one function the managers here answer alike for every secondary window
+// (they minimise no transient window), so the request itself is checked.
+constexpr unsigned long kFuncMinimize = 8;
+
+// Openbox offers to minimise every window, whatever its hints ask; xfwm4 (like
+// most managers) takes the hints' word.
+bool ManagerMinimisesEveryWindow() {
+    const char* manager = std::getenv("ZV_WINDOW_MANAGER");
+    return manager && std::string(manager) == "openbox";
+}
 
 // The message panel's picture is deep blue, darker than the arena's empty cells;
 // it covers the field when most cells show it.
@@ -84,6 +94,9 @@ class WindowManagerTest : public GameTest {
     }
 };
 
+// Every window can be moved and closed and has one size: the manager offers no
+// resizing or maximising. Only the main window can be minimised and shows the
+// taskbar's button; a tool window has no window menu icon in its title bar.
 TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
     struct KindCase {
         const char* title;
@@ -91,18 +104,14 @@ TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
         const char* type;
         bool transientForMain;
         bool inTaskbar;
-        unsigned long functions, decorations;
+        bool minimisable;
+        bool windowMenuIcon;
     };
     const KindCase cases[] = {
-        {kMainTitle, 0, 0, "_NET_WM_WINDOW_TYPE_NORMAL", false, true, kFuncMove | kFuncMinimize | kFuncClose,
-         kDecorBorder | kDecorTitle | kDecorMenu | kDecorMinimize},
-        // Tool windows: no window menu, which is the icon in the title bar.
-        {kKeyDialogTitle, XK_o, XK_p, "_NET_WM_WINDOW_TYPE_UTILITY", true, false, kFuncMove | kFuncClose,
-         kDecorBorder | kDecorTitle},
-        {kOptionsTitle, XK_o, XK_g, "_NET_WM_WINDOW_TYPE_UTILITY", true, false, kFuncMove | kFuncClose,
-         kDecorBorder | kDecorTitle},
-        {kAboutTitle, XK_h, XK_a, "_NET_WM_WINDOW_TYPE_DIALOG", true, false, kFuncMove | kFuncClose,
-         kDecorBorder | kDecorTitle | kDecorMenu},
+        {kMainTitle, 0, 0, "_NET_WM_WINDOW_TYPE_NORMAL", false, true, true, true},
+        {kKeyDialogTitle, XK_o, XK_p, "_NET_WM_WINDOW_TYPE_UTILITY", true, false, false, false},
+        {kOptionsTitle, XK_o, XK_g, "_NET_WM_WINDOW_TYPE_UTILITY", true, false, false, false},
+        {kAboutTitle, XK_h, XK_a, "_NET_WM_WINDOW_TYPE_DIALOG", true, false, false, true},
     };
     for (const KindCase& kind : cases) {
         SCOPED_TRACE(kind.title);
@@ -119,21 +128,35 @@ TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
         EXPECT_EQ(TransientFor(display(), window), kind.transientForMain ? mainWindow_ : None);
         for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
             EXPECT_EQ(HasAtom(display(), window, "_NET_WM_STATE", state), !kind.inTaskbar) << state;
+
+        // The frame it asks for: a border and a title bar always, a minimise
+        // button where it can be minimised, the window menu icon as above.
         const MotifHints motif = ReadMotifHints(display(), window);
         ASSERT_TRUE(motif.set) << "no Motif hints";
-        EXPECT_EQ(motif.flags, kMotifFlags);
-        EXPECT_EQ(motif.functions, kind.functions);
-        EXPECT_EQ(motif.decorations, kind.decorations);
+        ASSERT_TRUE(motif.flags & kMotifDecorationsField) << "the decorations do not count";
+        EXPECT_TRUE(motif.decorations & kDecorBorder) << "no border";
+        EXPECT_TRUE(motif.decorations & kDecorTitle) << "no title bar";
+        EXPECT_EQ(bool(motif.decorations & kDecorMinimize), kind.minimisable) << "minimise button";
+        EXPECT_EQ(bool(motif.decorations & kDecorMenu), kind.windowMenuIcon) << "window menu icon";
+        ASSERT_TRUE(motif.flags & kMotifFunctionsField) << "the functions do not count";
+        EXPECT_EQ(bool(motif.functions & kFuncMinimize), kind.minimisable) << "asks to be minimisable";
 
-        // What the manager made of it: every window keeps its one size.
+        // What the manager made of it.
         std::vector<std::string> actions;
         ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] {
             return !(actions = AtomNames(display(), window, "_NET_WM_ALLOWED_ACTIONS")).empty();
         })) << "the window manager published no allowed actions";
+        const auto allows = [&](const char* action) {
+            return HasAtom(display(), window, "_NET_WM_ALLOWED_ACTIONS", action);
+        };
+        for (const char* action : {"_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_CLOSE"})
+            EXPECT_TRUE(allows(action)) << action;
         for (const char* action :
              {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
-            EXPECT_FALSE(HasAtom(display(), window, "_NET_WM_ALLOWED_ACTIONS", action)) << action;
-        EXPECT_TRUE(HasAtom(display(), window, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_CLOSE"));
+            EXPECT_FALSE(allows(action)) << action;
+        if (!ManagerMinimisesEveryWindow()) {
+            EXPECT_EQ(allows("_NET_WM_ACTION_MINIMIZE"), kind.minimisable) << "_NET_WM_ACTION_MINIMIZE";
+        }
         if (kind.menu) {
             RequestClose(display(), window);
             EXPECT_TRUE(WaitForWindowGone(kind.title)) << "the close box did not close it";
