@@ -1,7 +1,7 @@
 // The System Information lookup against a real Windows registry, under Wine
 // (ctest runs it through tests/wine/run.sh). The test writes what it reads into
 // the prefix itself: the test key's values, written byte for byte, which
-// KeyValues reads back through advapi32; and, for each Route* suite, the two
+// KeyValues reads back through advapi32; and, for each route case, the two
 // System Information keys in the state its name says, with a stand-in program
 // installed where they point. StartSysInfoWith then runs with the real registry,
 // file test and program start. It leaves neither key behind.
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -233,23 +234,45 @@ std::string WaitForMarker(const std::string& path) {
     return "";
 }
 
-// The two System Information keys as a route test writes them; an empty text
-// is a value that is not there, and the first key may stay without its value.
+// The two System Information keys as a route writes them; an empty text is a
+// value that is not there, and the first key may stay without its value.
 struct Keys {
     bool sysInfoKey;
     std::string path;
     std::string folder;
 };
 
-class Route : public ::testing::Test {
+// Which key the lookup takes in which order is the unit tests' part; here it
+// meets what only a real system answers: a path with spaces started as one
+// program, a program that is not there failing to start, a folder's program
+// found on disk or not, and a registry without the keys.
+struct RouteCase {
+    const char* name;
+    Keys keys;
+    Texts started;  // what the lookup asked the system to start
+    bool runs;      // the stand-in ran, with its path as its one argument
+};
+
+const RouteCase kRouteCases[] = {
+    {"PathWithSpacesStartsAsOneProgram", {true, kToolProgram, kToolFolder}, {kToolProgram}, true},
+    {"PathToNoProgramFailsToStart", {true, kStaleProgram, kToolFolder}, {kStaleProgram}, false},
+    {"FoldersProgramIsFoundAndStarted", {true, "", kToolFolder}, {kToolProgram}, true},
+    {"FolderWithoutTheProgramStartsNothing", {true, "", kEmptyFolder}, {}, false},
+    {"NeitherKeyStartsNothing", {false, "", ""}, {}, false},
+};
+
+void PrintTo(const RouteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Route : public ::testing::TestWithParam<RouteCase> {
   protected:
     void SetUp() override {
         DeleteFileA(kToolMarker.c_str());
         DeleteFileA(kDecoyMarker.c_str());
-    }
-    void Run(const Keys& keys) {
         DeleteKey(kSysInfoKey);
         DeleteKey(kSysInfoLocationKey);
+        const Keys& keys = GetParam().keys;
         if (keys.sysInfoKey) {
             ASSERT_TRUE(WriteValue(kSysInfoKey, keys.path.empty() ? nullptr : kSysInfoValue, REG_SZ,
                                    Text(keys.path)));
@@ -257,57 +280,26 @@ class Route : public ::testing::Test {
         if (!keys.folder.empty()) {
             ASSERT_TRUE(WriteValue(kSysInfoLocationKey, kSysInfoLocationValue, REG_SZ, Text(keys.folder)));
         }
-        StartSysInfoWith(SystemRegistry(), files, starter, messages);
     }
+};
 
+TEST_P(Route, WhatTheSystemRuns) {
+    const RouteCase& c = GetParam();
     RecordingFiles files;
     RecordingStarter starter;
     RecordingMessages messages;
-};
-
-using Route1Present = Route;
-TEST_F(Route1Present, StartsThePathAsItStands) {
-    Run({true, kToolProgram, kToolFolder});
-    EXPECT_EQ(starter.started, Texts{kToolProgram});
-    EXPECT_EQ(files.asked, Texts{}) << "the full path is not tested for existence";
-    EXPECT_EQ(messages.shown, Texts{});
-    EXPECT_EQ(WaitForMarker(kToolMarker), "1") << "the program ran, its path one argument";
+    StartSysInfoWith(SystemRegistry(), files, starter, messages);
+    EXPECT_EQ(starter.started, c.started);
+    // The message says the program did not start, whatever the reason.
+    EXPECT_EQ(messages.shown, c.runs ? Texts{} : kUnavailable);
+    if (c.runs) {
+        EXPECT_EQ(WaitForMarker(kToolMarker), "1") << "the program ran, its path one argument";
+    }
     EXPECT_EQ(ReadFile(kDecoyMarker), "") << "C:\\Program.exe must not run";
 }
 
-using Route1Stale = Route;
-TEST_F(Route1Stale, StartFailsAndTheFolderIsNotTried) {
-    Run({true, kStaleProgram, kToolFolder});
-    EXPECT_EQ(starter.started, Texts{kStaleProgram});
-    EXPECT_EQ(files.asked, Texts{});
-    EXPECT_EQ(messages.shown, kUnavailable);
-}
-
-using Route2Present = Route;
-TEST_F(Route2Present, StartsTheProgramInTheFolder) {
-    Run({true, "", kToolFolder});
-    EXPECT_EQ(files.asked, Texts{kToolProgram});
-    EXPECT_EQ(starter.started, Texts{kToolProgram});
-    EXPECT_EQ(messages.shown, Texts{});
-    EXPECT_EQ(WaitForMarker(kToolMarker), "1");
-    EXPECT_EQ(ReadFile(kDecoyMarker), "");
-}
-
-using Route2NoProgram = Route;
-TEST_F(Route2NoProgram, FolderWithoutTheProgram) {
-    Run({true, "", kEmptyFolder});
-    EXPECT_EQ(files.asked, Texts{kEmptyFolder + "\\MSINFO32.EXE"});
-    EXPECT_EQ(starter.started, Texts{});
-    EXPECT_EQ(messages.shown, kUnavailable);
-}
-
-using NoRoute = Route;
-TEST_F(NoRoute, BothKeysMissing) {
-    Run({false, "", ""});
-    EXPECT_EQ(files.asked, Texts{});
-    EXPECT_EQ(starter.started, Texts{});
-    EXPECT_EQ(messages.shown, kUnavailable);
-}
+INSTANTIATE_TEST_SUITE_P(SysInfo, Route, ::testing::ValuesIn(kRouteCases),
+                         [](const ::testing::TestParamInfo<RouteCase>& info) { return info.param.name; });
 
 }  // namespace
 
