@@ -67,6 +67,55 @@ const Layout kUsGaps{"us with gaps",
                      U"zxcvbnm,. "
                      U" "};
 
+// US with symbols moved about: the Q key types a and the A key nothing, the
+// X key z and the Z key nothing, the key left of 1 a semicolon and the
+// semicolon key an umlaut; and the same with capitals.
+const Layout kMoved{"moved",
+                    U";1234567890-="
+                    U"awertyuiop[]"
+                    U" sdfghjklö'"
+                    U"\\"
+                    U" zcvbnm,./"
+                    U"<"};
+const Layout kMovedCapitals{"moved capitals",
+                            U";1234567890-="
+                            U"AWERTYUIOP[]"
+                            U" SDFGHJKLö'"
+                            U"\\"
+                            U" ZCVBNM,./"
+                            U"<"};
+// The digit row typing letters, as no real layout does.
+const Layout kLettersOnDigits{"letters on the digits",
+                              U"`qwertyuiop-="
+                              U"qwertyuiop[]"
+                              U"asdfghjkl;'"
+                              U"\\"
+                              U"zxcvbnm,./"
+                              U"<"};
+// Russian with one Latin letter: on the A key, on the Z key, or on a key that
+// is no letter's place.
+const Layout kRussianWithA{"ru with a",
+                           U"ё1234567890-="
+                           U"йцукенгшщзхъ"
+                           U"aывапролджэ"
+                           U"\\"
+                           U"ячсмитьбю."
+                           U"/"};
+const Layout kRussianWithZ{"ru with z",
+                           U"ё1234567890-="
+                           U"йцукенгшщзхъ"
+                           U"фывапролджэ"
+                           U"\\"
+                           U"zчсмитьбю."
+                           U"/"};
+const Layout kRussianWithX{"ru with x",
+                           U"ё1234567890-="
+                           U"йцукенгшщзхъ"
+                           U"фывапролджэ"
+                           U"x"
+                           U"ячсмитьбю."
+                           U"/"};
+
 // The X keysym of a symbol: Latin-1 symbols are their own keysyms, the others
 // the Unicode keysym.
 std::uint32_t Keysym(char32_t symbol) {
@@ -158,6 +207,22 @@ const KeyCase kKeyCases[] = {
     {&kRussian, "AB10", 191, "without Latin letters a mark is a key like any other"},
     {&kRussian, "LSGT", 226, "without Latin letters a mark is a key like any other"},
     {&kRussian, "AD01", 'Q', "without Latin letters every key by its place"},
+    {&kMoved, "AD01", 'A', "a Latin letter gives that letter wherever it is"},
+    {&kMoved, "AC01", 'Q', "the A place's code went to the key typing a: that key's place's"},
+    {&kMoved, "AB02", 'Z', "a Latin letter gives that letter wherever it is"},
+    {&kMoved, "AB01", 'X', "the Z place's code went to the key typing z: that key's place's"},
+    {&kMoved, "TLDE", 186, "a mark gives its own code, also on the key left of 1"},
+    {&kMoved, "AC10", 192, "the semicolon's code went to the key left of 1: that key's place's"},
+    {&kMovedCapitals, "AD01", 'A', "a capital gives its letter"},
+    {&kMovedCapitals, "AC01", 'Q', "the A place's code went to the key typing A"},
+    {&kMovedCapitals, "AB02", 'Z', "a capital gives its letter"},
+    {&kMovedCapitals, "AB01", 'X', "the Z place's code went to the key typing Z"},
+    {&kLettersOnDigits, "AE01", '1', "the digit row gives its digits, even typing letters"},
+    {&kLettersOnDigits, "AE09", '9', "the digit row gives its digits, even typing letters"},
+    {&kLettersOnDigits, "AE10", '0', "the digit row gives its digits, even typing letters"},
+    {&kRussianWithA, "AB10", 190, "a Latin letter on the A key makes the layout Latin: the mark its code"},
+    {&kRussianWithZ, "AB10", 190, "a Latin letter on the Z key makes the layout Latin: the mark its code"},
+    {&kRussianWithX, "AB10", 191, "a Latin letter off the letter keys leaves the layout non-Latin"},
 };
 
 TEST(MainBlockKeys, EachKeyGivesTheCodeOfItsLayout) {
@@ -167,7 +232,8 @@ TEST(MainBlockKeys, EachKeyGivesTheCodeOfItsLayout) {
 
 // A code belongs to one key of a layout, and every key has one.
 TEST(MainBlockKeys, NoTwoKeysOfALayoutShareACode) {
-    for (const Layout* layout : {&kUs, &kFrench, &kGerman, &kRussian, &kUsCapitals, &kUsGaps}) {
+    for (const Layout* layout : {&kUs, &kFrench, &kGerman, &kRussian, &kUsCapitals, &kUsGaps, &kMoved,
+                                 &kMovedCapitals, &kRussianWithA, &kRussianWithZ, &kRussianWithX}) {
         std::set<int> seen;
         const std::array<int, kMainBlockKeys> codes = CodesOf(*layout);
         for (std::size_t n = 0; n < kMainBlockKeys; ++n) {
