@@ -201,56 +201,9 @@ cp "$toolchain" "$notices/$(basename "$toolchain")"
 sed -n '1,/SPDX-License-Identifier/p' "$source_dir/src/entrypoint/qtentrypoint_win.cpp" >"$notices/entrypoint-notice.txt"
 printf '%s\n' "-DCMAKE_TOOLCHAIN_FILE=$(basename "$toolchain")" -DQT_HOST_PATH=/usr "${options[@]}" \
     >"$notices/configure-options.txt"
-# One line per file of the source that went into a library or plugin: its
-# name in the build (bin/Qt6Gui.dll, lib/libQt6BundledPcre2.a, ...), a tab,
-# the file's path in the source. Ninja knows every input of each (resources
-# too, and whatever was built before it), and its dependency log the headers
-# and sources that each object file included.
-ninja -C "$work/build" -t deps >"$work/deps.txt"
-(cd "$work/build" && for output in bin/*.dll plugins/*/*.dll lib/libQt6EntryPoint.a; do
-    ninja -t inputs "$output" | sed "s|^|$output\t|"
-done) >"$work/inputs.txt"
-awk -F '\t' -v src="$source_dir/" '
-    function emit(output, file) {
-        if (index(file, src) != 1) return
-        file = substr(file, length(src) + 1)
-        if (file !~ /^cmake\// && file !~ /\.(cmake|in)$/) print output "\t" file
-    }
-    FNR == NR {
-        if (/^[^ ]/) {
-            object = $0
-            sub(/: #deps .*/, "", object)
-            # The bundled libraries are static libraries of their own.
-            bundled = ""
-            if (match(object, /CMakeFiles\/Bundled[^\/]+\.dir\//))
-                bundled = "lib/libQt6" substr(object, RSTART + 11, RLENGTH - 16) ".a"
-        } else {
-            sub(/^ +/, "")
-            deps[object] = deps[object] "\n" $0
-            if (bundled != "") emit(bundled, $0)
-        }
-        next
-    }
-    {
-        emit($1, $2)
-        if ($2 in deps) {
-            n = split(deps[$2], files, "\n")
-            for (i = 2; i <= n; i++) emit($1, files[i])
-        }
-    }' "$work/deps.txt" "$work/inputs.txt" | sort -u >"$notices/used-sources.txt"
-[[ -s "$notices/used-sources.txt" ]] || { say "no sources listed"; exit 1; }
-(cd "$source_dir" && find . -name qt_attribution.json -not -path './tests/*' -printf '%P\n') |
-    while read -r json; do
-        dir=$(dirname "$json")
-        mkdir -p "$notices/attributions/$dir"
-        cp "$source_dir/$json" "$notices/attributions/$json"
-        { grep -oE '"LicenseFiles?" *: *(\[[^]]*\]|"[^"]*")' "$source_dir/$json" || true; } |
-            sed 's/^[^:]*://' | { grep -oE '"[^"]+"' || true; } | tr -d '"' | while read -r file; do
-                target=$(realpath -m --relative-to="$source_dir" "$source_dir/$dir/$file")
-                mkdir -p "$notices/attributions/$(dirname "$target")"
-                [[ ! -f "$source_dir/$target" ]] || cp "$source_dir/$target" "$notices/attributions/$target"
-            done
-    done
+# Which source files went into each library and plugin, and the attribution
+# files with the licence files they name.
+python3 "$repo/scripts/qt_notices.py" "$source_dir" "$work/build" "$notices" || exit 1
 
 printf 'qt6-base %s\ncompiler %s\n%s\n' "$version" "$compiler" "${options[*]}" >"$staging/$marker"
 mv "$staging" "$prefix"
