@@ -21,8 +21,8 @@ const char* const kKeyDialogTitle = "Customize Control ...";
 const char* const kOptionsTitle = "Game Option";
 const char* const kAboutTitle = "About Zuppler Varduna";
 
-// The decorations of _MOTIF_WM_HINTS, as the Motif protocol numbers them: what
-// a window asks its frame to show. No manager says back which it drew.
+// _MOTIF_WM_HINTS as the Motif protocol numbers it: which fields count, and the
+// decorations a window asks its frame to show. No manager says back which it drew.
 constexpr unsigned long kMotifFunctionsField = 1, kMotifDecorationsField = 2;
 constexpr unsigned long kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32;
 // The one function the managers here answer alike for every secondary window
