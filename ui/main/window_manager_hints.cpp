@@ -2,6 +2,7 @@
 // one size whatever the window manager asks for.
 #include "ui/main/window_manager_hints.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -40,4 +41,11 @@ class WindowKindKeeper : public QObject {
 
 void SetWindowKind(QWidget& window, WindowKind kind) {
     window.installEventFilter(new WindowKindKeeper(window, kind));
+    // Whenever the game's keyboard focus goes nowhere (a window closed, another
+    // program took over, or Qt gave up on a window that never got the focus),
+    // the X focus shows whether it is really gone; once Qt's own change is over.
+    if (kind == WindowKind::Main)
+        QObject::connect(qApp, &QApplication::focusChanged, &window, [](QWidget*, QWidget* now) {
+            if (!now) QTimer::singleShot(0, qApp, [] { NoticeFocusKept(); });
+        });
 }

@@ -27,3 +27,11 @@ void WriteWindowKindHints(QWidget& window, WindowKind kind);
 // the change with the time of the key that closed the box would see its change
 // refused by the X server: the request leaves the stamp to the manager.
 void TakeFocusBack(QWidget& window);
+
+// Called whenever Qt finds the game without an active window. A window manager
+// can keep the X focus on one of the game's windows, or put it back there,
+// without a focus event: weston's keeps it on the main window while a
+// secondary window opens and closes. Qt then believes nothing of the game is
+// active and the main window's menu shortcuts are dead; where the X focus is
+// on a shown window of the game, Qt is told that window is active.
+void NoticeFocusKept();

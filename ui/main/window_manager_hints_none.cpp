@@ -6,6 +6,9 @@
 
 void WriteWindowKindHints(QWidget&, WindowKind) {}
 
+// Windows tells Qt of every activation.
+void NoticeFocusKept() {}
+
 void TakeFocusBack(QWidget& window) {
     window.raise();
     window.activateWindow();

@@ -1,12 +1,14 @@
 // Window manager hints on X11: the Motif hints that name a window's frame
 // buttons and the actions it allows, and the taskbar and pager states, written
 // on the native window just before it is mapped, where the window manager reads
-// them; and the activation message that hands a window the focus back.
+// them; the activation message that hands a window the focus back; and the
+// X focus read back where Qt lost track of it.
 // Under another platform plugin (offscreen, Wayland) there is no X connection
 // and nothing is written.
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdint>
@@ -118,4 +120,19 @@ void TakeFocusBack(QWidget& window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+}
+
+void NoticeFocusKept() {
+    xcb_connection_t* connection = XConnection();
+    if (!connection || QApplication::activeWindow()) return;
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (!reply) return;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->internalWinId() == WId(focus)) {
+            QApplication::setActiveWindow(window);
+            return;
+        }
 }
