@@ -45,6 +45,8 @@ class WestonTest : public ::testing::Test {
     // The game's window with this title on Xwayland, None if it has not shown in time.
     Window WaitForWindow(const std::string& title);
     bool WaitForWindowGone(const std::string& title);
+    // Whether the game shows a window with this title on Xwayland right now.
+    bool ShowsOnX11(const std::string& title);
 
     // The game's picture: its main window on X11, the screen for a Wayland window.
     Screenshot Shot() const;

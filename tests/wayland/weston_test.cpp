@@ -128,5 +128,5 @@ TEST_F(WestonTest, AskedForWaylandTheGameStartsAndPlays) {
     }
     ASSERT_TRUE(started) << "F2 then F3 never showed the arena";
     EXPECT_TRUE(WaitForSnakeMoving()) << "the snake did not move";
-    EXPECT_EQ(WaitForWindow(kMainTitle), None) << "a native Wayland game showed an X window";
+    EXPECT_FALSE(ShowsOnX11(kMainTitle)) << "a native Wayland game showed an X window";
 }
