@@ -119,8 +119,7 @@ Window WestonTest::WaitForWindow(const std::string& title) {
 }
 
 bool WestonTest::WaitForWindowGone(const std::string& title) {
-    return WaitUntil(kReactionTimeout,
-                     [&] { return FindWindowByTitle(xwayland(), title, game_->pid()) == None; });
+    return WaitUntil(kReactionTimeout, [&] { return !ShowsOnX11(title); });
 }
 
 Screenshot WestonTest::Shot() const {
@@ -163,4 +162,8 @@ bool WestonTest::WaitForSnakeMoving() {
         if (head && !first) first = head;
         return head && first && *head != *first;
     });
+}
+
+bool WestonTest::ShowsOnX11(const std::string& title) {
+    return FindWindowByTitle(xwayland(), title, game_->pid()) != None;
 }
