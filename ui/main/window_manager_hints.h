@@ -28,7 +28,7 @@ void WriteWindowKindHints(QWidget& window, WindowKind kind);
 // refused by the X server: the request leaves the stamp to the manager.
 void TakeFocusBack(QWidget& window);
 
-// Called whenever Qt finds the game without an active window. A window manager
+// Called whenever the keyboard focus leaves every widget of the game. A window manager
 // can keep the X focus on one of the game's windows, or put it back there,
 // without a focus event: weston's keeps it on the main window while a
 // secondary window opens and closes. Qt then believes nothing of the game is
