@@ -80,15 +80,18 @@ void WestonTest::StartGame(const char* platform) {
 
 Window WestonTest::WaitForMainWindowOnX11() {
     mainWindow_ = WaitForWindow(kMainTitle);
-    if (mainWindow_ == None) return None;
     // weston activates a new window itself, a moment after it maps.
-    const bool focused = WaitUntil(kReactionTimeout, [&] {
+    if (mainWindow_ == None || !WaitForXFocus(mainWindow_)) return None;
+    return mainWindow_;
+}
+
+bool WestonTest::WaitForXFocus(Window window) {
+    return WaitUntil(kReactionTimeout, [&] {
         Window focus = None;
         int revertTo = 0;
         XGetInputFocus(xwayland(), &focus, &revertTo);
-        return focus == mainWindow_;
+        return focus == window;
     });
-    return focused ? mainWindow_ : None;
 }
 
 Display* WestonTest::outer() const {

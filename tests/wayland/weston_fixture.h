@@ -35,6 +35,9 @@ class WestonTest : public ::testing::Test {
     // focus; None if it did not come.
     Window WaitForMainWindowOnX11();
 
+    // True once window has the X focus on Xwayland.
+    bool WaitForXFocus(Window window);
+
     Display* outer() const;
     Display* xwayland() const;
     void Press(KeySym key, std::initializer_list<KeySym> modifiers = {});

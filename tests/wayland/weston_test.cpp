@@ -27,7 +27,8 @@ struct DialogCase {
     // Whether the keys reach the game after it. weston's window manager gives a
     // dialog window (the About box) the X focus and, once it has gone, leaves
     // the focus with no window and ignores the game's request for it: only a
-    // click brings the keys back there.
+    // click brings the keys back there. It is also the one window weston gives
+    // the X focus to, a moment after it shows.
     bool keysAfter;
 };
 
@@ -84,6 +85,9 @@ TEST_F(WestonTest, TheDialogsWorkAndTheKeysReachTheGameAfterEach) {
         const Window window = WaitForWindow(dialog.title);
         ASSERT_NE(window, None) << "the menu keys did not open it";
         EXPECT_EQ(TransientFor(xwayland(), window), mainWindow_);
+        if (!dialog.keysAfter) {
+            ASSERT_TRUE(WaitForXFocus(window)) << "weston did not give it the focus";
+        }
         PressTimes(XK_Tab, dialog.tabs);
         Press(dialog.closeKey);
         ASSERT_TRUE(WaitForWindowGone(dialog.title)) << "its keys did not close it";

@@ -18,6 +18,8 @@ class WindowKindKeeper : public QObject {
         // A show that only brings the window back from the taskbar is the window
         // manager's, on a window it knows already.
         if (event->type() == QEvent::Show && !event->spontaneous()) WriteWindowKindHints(window_, kind_);
+        if (event->type() == QEvent::Hide && !event->spontaneous() && kind_ != WindowKind::Main)
+            NoticeSecondaryWindowGone(window_);
         if (event->type() == QEvent::WindowStateChange) {
             // Turned down once the change is over, and the window given its one
             // size again: Windows would keep the full-screen frame's size for

@@ -7,6 +7,7 @@
 void WriteWindowKindHints(QWidget&, WindowKind) {}
 
 // Windows tells Qt of every activation.
+void NoticeSecondaryWindowGone(QWidget&) {}
 void NoticeFocusKept() {}
 
 void TakeFocusBack(QWidget& window) {

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
@@ -122,17 +124,40 @@ void TakeFocusBack(QWidget& window) {
     xcb_flush(connection);
 }
 
-void NoticeFocusKept() {
-    xcb_connection_t* connection = XConnection();
-    if (!connection || QApplication::activeWindow()) return;
+namespace {
+
+// The window the window manager kept the X focus on while a secondary window
+// of the game was open, as found when that window went; none if the focus was
+// with the window that went, as it is where a manager moves the focus itself.
+QPointer<QWidget> g_focusKeptOn;
+
+xcb_window_t InputFocus(xcb_connection_t* connection) {
     xcb_get_input_focus_reply_t* reply =
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    if (!reply) return;
-    const xcb_window_t focus = reply->focus;
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
     std::free(reply);
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->internalWinId() == WId(focus)) {
-            QApplication::setActiveWindow(window);
-            return;
-        }
+    return focus;
+}
+
+}  // namespace
+
+void NoticeSecondaryWindowGone(QWidget& window) {
+    xcb_connection_t* connection = XConnection();
+    if (!connection) return;
+    const xcb_window_t focus = InputFocus(connection);
+    g_focusKeptOn = nullptr;
+    if (focus == xcb_window_t(window.internalWinId())) return;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other->isVisible() && other->internalWinId() == WId(focus))
+            g_focusKeptOn = other;
+    if (g_focusKeptOn) QTimer::singleShot(0, g_focusKeptOn, [] { NoticeFocusKept(); });
+}
+
+void NoticeFocusKept() {
+    xcb_connection_t* connection = XConnection();
+    if (!connection || !g_focusKeptOn || QApplication::activeWindow()) return;
+    if (g_focusKeptOn->isVisible() && InputFocus(connection) == xcb_window_t(g_focusKeptOn->internalWinId()))
+        QApplication::setActiveWindow(g_focusKeptOn);
+    else
+        g_focusKeptOn = nullptr;
 }
