@@ -1,11 +1,17 @@
-// Starts the game: the main window, then the event loop.
+// Starts the game: the platform, the main window, then the event loop.
 #include <QApplication>
 #include <QPixmapCache>
 
+#include "app/no_platform_answer.h"
+#include "app/platform_choice.h"
 #include "ui/main/snake_frm.h"
 
 int main(int argc, char* argv[]) {
+    const SessionEnvironment session = ReadSessionEnvironment();
+    ApplyPlatformChoice(session);
+    NoPlatformAnswer noPlatform(session);
     QApplication app(argc, argv);
+    noPlatform.Started();
     // The style caches the pictures it draws for buttons and frames, by default
     // up to 10 MB; every window that opens adds its own. A game of a few small
     // windows needs far less, and its memory stays flat however often they open.

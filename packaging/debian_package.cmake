@@ -24,5 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-lato, fonts-liberation2, qt6-qpa-plugins")
+# Wayland is the game's fallback where a session offers no X11 (no Xwayland):
+# its Qt plugin is recommended, not required, as the X11 path needs none of it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

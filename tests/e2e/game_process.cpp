@@ -24,7 +24,7 @@ bool IsWindowsProgram(const std::string& path) {
     return path.size() > exe.size() && path.compare(path.size() - exe.size(), exe.size(), exe) == 0;
 }
 
-GameProcess::GameProcess(const std::string& binary) {
+GameProcess::GameProcess(const std::string& binary, const char* platform) {
     char logName[] = "/tmp/zv-game-stderr-XXXXXX";
     const int log = mkstemp(logName);
     if (log < 0) throw std::runtime_error(std::string("mkstemp: ") + std::strerror(errno));
@@ -43,7 +43,10 @@ GameProcess::GameProcess(const std::string& binary) {
             unsetenv("QT_QPA_PLATFORM");
             execlp("wine", "wine", binary.c_str(), static_cast<char*>(nullptr));
         } else {
-            setenv("QT_QPA_PLATFORM", "xcb", 1);
+            if (platform)
+                setenv("QT_QPA_PLATFORM", platform, 1);
+            else
+                unsetenv("QT_QPA_PLATFORM");
             execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
         }
         _exit(127);

@@ -13,8 +13,10 @@ bool IsWindowsProgram(const std::string& path);
 
 class GameProcess {
   public:
-    // Starts binary; throws if it cannot be started.
-    explicit GameProcess(const std::string& binary);
+    // Starts binary with QT_QPA_PLATFORM set to platform, or unset where
+    // platform is null (the game then makes its own choice); throws if it
+    // cannot be started.
+    explicit GameProcess(const std::string& binary, const char* platform = "xcb");
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

@@ -196,6 +196,10 @@ TEST_F(WindowManagerTest, AfterAMessageBoxTheWindowItSpeaksForHasTheFocus) {
         const Window box = WaitForWindow(c.box);
         ASSERT_NE(box, None) << "no message box";
         ASSERT_TRUE(WaitForFocus(box)) << "the message box took no focus";
+        // It belongs to the window it speaks for and, like every secondary window, stays out of the taskbar.
+        EXPECT_EQ(TransientFor(display(), box), window);
+        for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+            EXPECT_TRUE(HasAtom(display(), box, "_NET_WM_STATE", state)) << state;
         Press(XK_Return);
         ASSERT_TRUE(WaitForWindowGone(c.box)) << "Enter did not close the message box";
         EXPECT_TRUE(WaitForFocus(window)) << "the focus did not come back to \"" << c.window << "\"";

@@ -39,6 +39,8 @@ void ShowOkMessage(QWidget* owner, QMessageBox::Icon icon, const QString& title,
     // A plain OK button, also where the style would put a picture on dialog buttons.
     box->button(QMessageBox::Ok)->setIcon(QIcon());
     KeepLinesWhole(*box);
+    // A secondary window like the others: fixed, close only, out of the taskbar.
+    SetWindowKind(*box, WindowKind::FixedDialog);
     box->exec();
     delete box;
     // A window manager gives the focus to a window of its own choosing when the

@@ -2,6 +2,7 @@
 // one size whatever the window manager asks for.
 #include "ui/main/window_manager_hints.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +18,8 @@ class WindowKindKeeper : public QObject {
         // A show that only brings the window back from the taskbar is the window
         // manager's, on a window it knows already.
         if (event->type() == QEvent::Show && !event->spontaneous()) WriteWindowKindHints(window_, kind_);
+        if (event->type() == QEvent::Hide && !event->spontaneous() && kind_ != WindowKind::Main)
+            NoticeSecondaryWindowGone(window_);
         if (event->type() == QEvent::WindowStateChange) {
             // Turned down once the change is over, and the window given its one
             // size again: Windows would keep the full-screen frame's size for
@@ -40,4 +43,11 @@ class WindowKindKeeper : public QObject {
 
 void SetWindowKind(QWidget& window, WindowKind kind) {
     window.installEventFilter(new WindowKindKeeper(window, kind));
+    // Whenever the game's keyboard focus goes nowhere (a window closed, another
+    // program took over, or Qt gave up on a window that never got the focus),
+    // the X focus shows whether it is really gone; once Qt's own change is over.
+    if (kind == WindowKind::Main)
+        QObject::connect(qApp, &QApplication::focusChanged, &window, [](QWidget*, QWidget* now) {
+            if (!now) QTimer::singleShot(0, qApp, [] { NoticeFocusKept(); });
+        });
 }

@@ -6,6 +6,10 @@
 
 void WriteWindowKindHints(QWidget&, WindowKind) {}
 
+// Windows tells Qt of every activation.
+void NoticeSecondaryWindowGone(QWidget&) {}
+void NoticeFocusKept() {}
+
 void TakeFocusBack(QWidget& window) {
     window.raise();
     window.activateWindow();

@@ -1,13 +1,17 @@
 // Window manager hints on X11: the Motif hints that name a window's frame
 // buttons and the actions it allows, and the taskbar and pager states, written
 // on the native window just before it is mapped, where the window manager reads
-// them; and the activation message that hands a window the focus back.
+// them; the activation message that hands a window the focus back; and the
+// X focus read back where Qt lost track of it.
 // Under another platform plugin (offscreen, Wayland) there is no X connection
 // and nothing is written.
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
@@ -118,4 +122,42 @@ void TakeFocusBack(QWidget& window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+}
+
+namespace {
+
+// The window the window manager kept the X focus on while a secondary window
+// of the game was open, as found when that window went; none if the focus was
+// with the window that went, as it is where a manager moves the focus itself.
+QPointer<QWidget> g_focusKeptOn;
+
+xcb_window_t InputFocus(xcb_connection_t* connection) {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_NONE);
+    std::free(reply);
+    return focus;
+}
+
+}  // namespace
+
+void NoticeSecondaryWindowGone(QWidget& window) {
+    xcb_connection_t* connection = XConnection();
+    if (!connection) return;
+    const xcb_window_t focus = InputFocus(connection);
+    g_focusKeptOn = nullptr;
+    if (focus == xcb_window_t(window.internalWinId())) return;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other->isVisible() && other->internalWinId() == WId(focus))
+            g_focusKeptOn = other;
+    if (g_focusKeptOn) QTimer::singleShot(0, g_focusKeptOn, [] { NoticeFocusKept(); });
+}
+
+void NoticeFocusKept() {
+    xcb_connection_t* connection = XConnection();
+    if (!connection || !g_focusKeptOn || QApplication::activeWindow()) return;
+    if (g_focusKeptOn->isVisible() && InputFocus(connection) == xcb_window_t(g_focusKeptOn->internalWinId()))
+        QApplication::setActiveWindow(g_focusKeptOn);
+    else
+        g_focusKeptOn = nullptr;
 }

@@ -1,0 +1,29 @@
+// The platform choice over the process environment.
+#include "app/platform_choice.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+namespace {
+
+std::string Variable(const char* name) {
+    return qEnvironmentVariable(name).toStdString();
+}
+
+}  // namespace
+
+SessionEnvironment ReadSessionEnvironment() {
+    return {Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("QT_QPA_PLATFORM")};
+}
+
+std::optional<std::string> ChoosePlatform(const SessionEnvironment& session) {
+    // Qt reads an empty QT_QPA_PLATFORM as unset; an empty DISPLAY names no X server.
+    if (!session.platform.empty() || session.display.empty()) return std::nullopt;
+    return std::string("xcb;wayland");
+}
+
+void ApplyPlatformChoice(const SessionEnvironment& session) {
+    if (const std::optional<std::string> platform = ChoosePlatform(session))
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
+}

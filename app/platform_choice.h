@@ -1,0 +1,26 @@
+// Which of Qt's platforms the game runs on. Its key places, window kinds and
+// pause on minimising come from X11, so where a session offers X11 (DISPLAY is
+// set, as XWayland gives it on Wayland desktops) the game asks Qt for X11 first
+// and Wayland after it. A platform the user names is taken as it stands.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The session's variables that decide the platform; empty when unset.
+struct SessionEnvironment {
+    std::string display;         // DISPLAY
+    std::string waylandDisplay;  // WAYLAND_DISPLAY
+    std::string platform;        // QT_QPA_PLATFORM
+};
+
+// The variables as the process has them.
+SessionEnvironment ReadSessionEnvironment();
+
+// The platform list for QT_QPA_PLATFORM, or nothing where Qt's own choice
+// stands: the user named one, or the session offers no X11.
+std::optional<std::string> ChoosePlatform(const SessionEnvironment& session);
+
+// Called by main() before the application object exists: sets QT_QPA_PLATFORM
+// to ChoosePlatform's answer for session, if any.
+void ApplyPlatformChoice(const SessionEnvironment& session);

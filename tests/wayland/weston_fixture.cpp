@@ -1,0 +1,172 @@
+// The displays, keys and screenshots of the Wayland tier.
+#include "tests/wayland/weston_fixture.h"
+
+#include <X11/extensions/XTest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include "tests/e2e/key_input.h"
+#include "tests/e2e/wait_until.h"
+#include "tests/e2e/window_finder.h"
+
+const char* const kMainTitle = "Zuppler Varduna - No sound mode";
+
+namespace {
+
+constexpr std::chrono::seconds kReactionTimeout{10};
+// The arena shows when nearly every cell has an arena colour; a picture over it leaves hardly any.
+constexpr double kArenaShown = 0.9;
+constexpr double kMessageShown = 0.1;
+// Both snakes start on row 30.
+constexpr int kStartRow = 30;
+
+Display* g_outer = nullptr;
+Display* g_xwayland = nullptr;
+std::string g_gameBinary;
+
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+Display* Open(const char* name) {
+    Display* display = XOpenDisplay(name);
+    if (!display)
+        throw std::runtime_error(std::string("cannot open the X display ") + (name ? name : "$DISPLAY"));
+    return display;
+}
+
+}  // namespace
+
+void InitWestonDisplays(const std::string& gameBinary) {
+    g_gameBinary = gameBinary;
+    const char* outer = std::getenv("ZV_OUTER_DISPLAY");
+    if (!outer || !*outer)
+        throw std::runtime_error("ZV_OUTER_DISPLAY names no display (run_in_weston.sh sets it)");
+    g_outer = Open(outer);
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(g_outer, &event, &error, &major, &minor))
+        throw std::runtime_error("the outer X server has no XTest extension");
+    g_xwayland = Open(nullptr);
+    XSetErrorHandler(IgnoreError);
+    // The pointer rests in weston's window, so that weston's window has the
+    // keyboard, but in its far corner, off every window of the game.
+    const Screen* screen = DefaultScreenOfDisplay(g_outer);
+    XWindowAttributes weston;
+    int width = WidthOfScreen(screen), height = HeightOfScreen(screen);
+    Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(g_outer, DefaultRootWindow(g_outer), &root, &parent, &children, &count) && count > 0 &&
+        XGetWindowAttributes(g_outer, children[count - 1], &weston)) {
+        width = weston.x + weston.width;
+        height = weston.y + weston.height;
+    }
+    if (children) XFree(children);
+    XTestFakeMotionEvent(g_outer, -1, width - 5, height - 5, CurrentTime);
+    XSync(g_outer, False);
+}
+
+void WestonTest::TearDown() {
+    if (game_) {
+        EXPECT_TRUE(game_->Running()) << "the game ended during the test";
+    }
+    game_.reset();
+}
+
+void WestonTest::StartGame(const char* platform) {
+    game_ = std::make_unique<GameProcess>(g_gameBinary, platform);
+}
+
+Window WestonTest::WaitForMainWindowOnX11() {
+    mainWindow_ = WaitForWindow(kMainTitle);
+    // weston activates a new window itself, a moment after it maps.
+    if (mainWindow_ == None || !WaitForXFocus(mainWindow_)) return None;
+    return mainWindow_;
+}
+
+bool WestonTest::WaitForXFocus(Window window) {
+    return WaitUntil(kReactionTimeout, [&] {
+        Window focus = None;
+        int revertTo = 0;
+        XGetInputFocus(xwayland(), &focus, &revertTo);
+        return focus == window;
+    });
+}
+
+Display* WestonTest::outer() const {
+    return g_outer;
+}
+Display* WestonTest::xwayland() const {
+    return g_xwayland;
+}
+
+void WestonTest::Press(KeySym key, std::initializer_list<KeySym> modifiers) {
+    PressKey(outer(), key, modifiers);
+}
+
+void WestonTest::PressTimes(KeySym key, int count) {
+    PressKeyTimes(outer(), key, count);
+}
+
+void WestonTest::PressAt(const char* place) {
+    PressKeyCode(outer(), KeyAt(outer(), place));
+}
+
+Window WestonTest::WaitForWindow(const std::string& title) {
+    Window found = None;
+    WaitUntil(kReactionTimeout, [&] {
+        return (found = FindWindowByTitle(xwayland(), title, game_->pid())) != None || !game_->Running();
+    });
+    return found;
+}
+
+bool WestonTest::WaitForWindowGone(const std::string& title) {
+    return WaitUntil(kReactionTimeout, [&] { return !ShowsOnX11(title); });
+}
+
+Screenshot WestonTest::Shot() const {
+    if (mainWindow_ != None) return TakeScreenshot(xwayland(), mainWindow_);
+    return TakeScreenshot(outer(), DefaultRootWindow(outer()));
+}
+
+bool WestonTest::WaitForArena(std::chrono::milliseconds timeout) {
+    return WaitUntil(timeout, [&] {
+        const Screenshot shot = Shot();
+        const std::optional<Point> origin = FindFieldOrigin(shot);
+        if (!origin) return false;
+        origin_ = *origin;
+        return FieldView(shot, origin_).ArenaShare() >= kArenaShown;
+    });
+}
+
+bool WestonTest::WaitForMessage() {
+    return WaitUntil(kReactionTimeout, [&] {
+        const Screenshot shot = Shot();
+        const std::optional<Point> origin = FindFieldOrigin(shot);
+        return !origin || FieldView(shot, *origin).ArenaShare() < kMessageShown;
+    });
+}
+
+bool WestonTest::WaitForCells(Rgb colour, bool above) {
+    return WaitUntil(kReactionTimeout, [&] {
+        const Screenshot shot = Shot();
+        for (const Point& cell : FieldView(shot, origin_).CellsOf(colour))
+            if (above ? cell.y < kStartRow : cell.y > kStartRow) return true;
+        return false;
+    });
+}
+
+bool WestonTest::WaitForSnakeMoving() {
+    std::optional<int> first;
+    return WaitUntil(kReactionTimeout, [&] {
+        const Screenshot shot = Shot();
+        const std::optional<int> head = FieldView(shot, origin_).LeftmostInRow(kStartRow, kSnake1Yellow);
+        if (head && !first) first = head;
+        return head && first && *head != *first;
+    });
+}
+
+bool WestonTest::ShowsOnX11(const std::string& title) {
+    return FindWindowByTitle(xwayland(), title, game_->pid()) != None;
+}

@@ -1,0 +1,136 @@
+// The game in a Wayland session, under weston: where the session offers X11
+// (Xwayland) and the user names no platform, the game runs on X11, with its
+// keys by place, its window kinds and its dialogs; the keys reach the game
+// again after each dialog closes, whatever weston tells Qt of the focus; and
+// asked for Wayland, it starts and plays as a native Wayland client.
+// The fixture first: GoogleTest before Xlib.
+// clang-format off
+#include "tests/wayland/weston_fixture.h"
+#include "tests/e2e/window_properties.h"
+// clang-format on
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// _MOTIF_WM_HINTS of the main window as the game writes them on X11: functions
+// move, minimise and close; decorations border, title, window menu, minimise.
+constexpr unsigned long kMotifFlags = 1 | 2, kMainFunctions = 4 | 8 | 32, kMainDecorations = 2 | 8 | 16 | 32;
+
+struct DialogCase {
+    const char* title;
+    KeySym menu, item;  // with Alt
+    // How the keys close it: Tab presses, then this key.
+    int tabs;
+    KeySym closeKey;
+    // Whether the keys reach the game after it. weston's window manager gives a
+    // dialog window (the About box) the X focus and, once it has gone, leaves
+    // the focus with no window and ignores the game's request for it: only a
+    // click brings the keys back there. It is also the one window weston gives
+    // the X focus to, a moment after it shows.
+    bool keysAfter;
+};
+
+const DialogCase kDialogs[] = {
+    // OK lies eight Tabs on from player 1's Up list, five from the lives slider.
+    {"Customize Control ...", XK_o, XK_p, 8, XK_space, true},
+    {"Game Option", XK_o, XK_g, 5, XK_space, true},
+    {"About Zuppler Varduna", XK_h, XK_a, 0, XK_Escape, false},
+};
+
+// Where the keys that give player 2's Up (W) and Down (X) are, by layout: on
+// AZERTY W sits where QWERTY has Z; Russian keys have no Latin letters and
+// steer by their US places.
+struct LayoutCase {
+    const char* layout;
+    const char* up;
+    const char* down;
+};
+
+const LayoutCase kLayouts[] = {{"us", "AD02", "AB02"}, {"fr", "AB01", "AB02"}, {"ru", "AD02", "AB02"}};
+
+}  // namespace
+
+TEST_F(WestonTest, WithoutAChoiceOfTheUsersTheGameRunsOnX11) {
+    StartGame(nullptr);
+    // A native Wayland window would have no X window at all.
+    ASSERT_NE(WaitForMainWindowOnX11(), None) << "the main window did not show on Xwayland";
+    const MotifHints motif = ReadMotifHints(xwayland(), mainWindow_);
+    ASSERT_TRUE(motif.set) << "no Motif hints: the game's X11 hints were not written";
+    EXPECT_EQ(motif.flags, kMotifFlags);
+    EXPECT_EQ(motif.functions, kMainFunctions);
+    EXPECT_EQ(motif.decorations, kMainDecorations);
+
+    Press(XK_F2);
+    ASSERT_TRUE(WaitForMessage()) << "F2 brought up no level message";
+    Press(XK_F3);
+    ASSERT_TRUE(WaitForArena()) << "F3 did not start the level";
+    EXPECT_TRUE(WaitForSnakeMoving()) << "the snake did not move";
+}
+
+TEST_F(WestonTest, TheDialogsWorkAndTheKeysReachTheGameAfterEach) {
+    StartGame(nullptr);
+    ASSERT_NE(WaitForMainWindowOnX11(), None) << "the main window did not show on Xwayland";
+    // A game paused on its message: each F3 after a dialog resumes it, the next pauses it again.
+    Press(XK_F2);
+    Press(XK_F3);
+    ASSERT_TRUE(WaitForArena()) << "F2 then F3 did not start a game";
+    Press(XK_F3);
+    ASSERT_TRUE(WaitForMessage()) << "F3 did not pause";
+    for (const DialogCase& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.title);
+        Press(dialog.menu, {XK_Alt_L});
+        Press(dialog.item);
+        const Window window = WaitForWindow(dialog.title);
+        ASSERT_NE(window, None) << "the menu keys did not open it";
+        EXPECT_EQ(TransientFor(xwayland(), window), mainWindow_);
+        if (!dialog.keysAfter) {
+            ASSERT_TRUE(WaitForXFocus(window)) << "weston did not give it the focus";
+        }
+        PressTimes(XK_Tab, dialog.tabs);
+        Press(dialog.closeKey);
+        ASSERT_TRUE(WaitForWindowGone(dialog.title)) << "its keys did not close it";
+        if (!dialog.keysAfter) continue;
+
+        Press(XK_F3);
+        ASSERT_TRUE(WaitForArena()) << "F3 did not reach the game after the dialog closed";
+        Press(XK_F3);
+        ASSERT_TRUE(WaitForMessage()) << "the second F3 did not pause";
+    }
+}
+
+TEST_F(WestonTest, Player2SteersByKeyPlace) {
+    const char* layout = std::getenv("ZV_LAYOUT");
+    const LayoutCase* keys = nullptr;
+    for (const LayoutCase& c : kLayouts)
+        if (layout && std::string(layout) == c.layout) keys = &c;
+    ASSERT_NE(keys, nullptr) << "no keys known for the layout " << (layout ? layout : "(none)");
+
+    StartGame(nullptr);
+    ASSERT_NE(WaitForMainWindowOnX11(), None) << "the main window did not show on Xwayland";
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up ? "up" : "down");
+        Press(XK_F2, {XK_Shift_L});
+        ASSERT_TRUE(WaitForMessage()) << "Shift+F2 brought up no level message";
+        PressAt(up ? keys->up : keys->down);
+        Press(XK_F3);
+        ASSERT_TRUE(WaitForArena()) << "F3 did not start the level";
+        EXPECT_TRUE(WaitForCells(kSnake2Magenta, up)) << "player 2 did not turn";
+    }
+}
+
+TEST_F(WestonTest, AskedForWaylandTheGameStartsAndPlays) {
+    StartGame("wayland");
+    // Keys reach the window once weston has shown and activated it: until the
+    // arena shows, each round starts a new game.
+    bool started = false;
+    for (int round = 0; round < 20 && !started; ++round) {
+        Press(XK_F2);
+        Press(XK_F3);
+        started = WaitForArena(std::chrono::milliseconds(500));
+    }
+    ASSERT_TRUE(started) << "F2 then F3 never showed the arena";
+    EXPECT_TRUE(WaitForSnakeMoving()) << "the snake did not move";
+    EXPECT_FALSE(ShowsOnX11(kMainTitle)) << "a native Wayland game showed an X window";
+}
