@@ -8,7 +8,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QWindowStateChangeEvent>
 
 #include "assets/bullseye_icon_engine.h"
 #include "ui/about/frm_about.h"
@@ -24,6 +23,7 @@
 #include "ui/main/sunken_panel.h"
 #include "ui/main/twips.h"
 #include "ui/main/window_manager_hints.h"
+#include "ui/main/window_sight_watch.h"
 
 namespace {
 
@@ -113,6 +113,7 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
     game_.Load(PlayScreen::kWidthTwips, PlayScreen::kHeightTwips);
     playScreen_->setFocus();
     SetWindowKind(*this, WindowKind::Main);
+    new WindowSightWatch(*this, [this](const WindowSight& sight) { game_.Form_SightChange(sight); });
 }
 
 SnakeFrm::~SnakeFrm() = default;
@@ -183,14 +184,6 @@ Game_Custom* SnakeFrm::gameCustom() const {
 }
 frmAbout* SnakeFrm::aboutBox() const {
     return about_;
-}
-
-void SnakeFrm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) {
-        const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-        if (isMinimized() && !(was & Qt::WindowMinimized)) game_.Form_Minimize();
-    }
-    QMainWindow::changeEvent(event);
 }
 
 void SnakeFrm::Timer1_Timer() {
