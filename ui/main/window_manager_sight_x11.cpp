@@ -51,8 +51,8 @@ class X11WindowManagerSight : public WindowManagerSight, public QAbstractNativeE
         const std::vector<std::uint32_t> mine = Property32(connection_, window_, desktop_, XCB_ATOM_CARDINAL);
         const std::vector<std::uint32_t> shown =
             Property32(connection_, root_, currentDesktop_, XCB_ATOM_CARDINAL);
-        sight.otherWorkspace =
-            !mine.empty() && !shown.empty() && mine.front() != kAllWorkspaces && mine.front() != shown.front();
+        sight.otherWorkspace = !mine.empty() && !shown.empty() && mine.front() != kAllWorkspaces &&
+                               mine.front() != shown.front();
         const std::vector<std::uint32_t> showing =
             Property32(connection_, root_, showingDesktop_, XCB_ATOM_CARDINAL);
         sight.desktopShown = !showing.empty() && showing.front() != 0;
@@ -63,7 +63,8 @@ class X11WindowManagerSight : public WindowManagerSight, public QAbstractNativeE
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        const bool mine = property->window == window_ && (property->atom == state_ || property->atom == desktop_);
+        const bool mine =
+            property->window == window_ && (property->atom == state_ || property->atom == desktop_);
         const bool root = property->window == root_ &&
                           (property->atom == currentDesktop_ || property->atom == showingDesktop_);
         // Read once the event is through, outside Qt's own handling of it.
