@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/main/one_size_on_every_screen.h"
+
 namespace {
 
 class WindowKindKeeper : public QObject {
@@ -40,4 +42,5 @@ class WindowKindKeeper : public QObject {
 
 void SetWindowKind(QWidget& window, WindowKind kind) {
     window.installEventFilter(new WindowKindKeeper(window, kind));
+    KeepOneSizeOnEveryScreen();
 }
