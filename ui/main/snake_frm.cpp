@@ -13,6 +13,7 @@
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
+#include "ui/main/access_keys_by_place.h"
 #include "ui/main/game_fonts.h"
 #include "ui/main/main_window_shortcuts.h"
 #include "ui/main/menu_bar_line.h"
@@ -108,6 +109,7 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
 
     buildMenus();
     KeepShortcutsToWindow(*this);
+    FollowKeyPlacesForAccessKeys();
     buildStatusBar();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     game_.Load(PlayScreen::kWidthTwips, PlayScreen::kHeightTwips);
