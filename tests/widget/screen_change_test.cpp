@@ -1,5 +1,5 @@
 // Every window of the game on a desktop of two screens of different scales,
-// under Qt's X11 platform (run_on_two_screens.sh: screen A on the left, B on the
+// under Qt's X11 platform (run_on_x11.sh --two-monitors: screen A on the left, B on the
 // right). Each window is moved across as a window manager moves it, by its
 // native position, and back: on each screen it has its one size at that
 // screen's scale, with size hints to match (minimum = maximum), and its content
@@ -109,7 +109,7 @@ class ScreenChangeTest : public QObject {
 
   private slots:
     void initTestCase() {
-        if (!XConnection()) QSKIP("needs Qt's X11 platform: run through run_on_two_screens.sh");
+        if (!XConnection()) QSKIP("needs Qt's X11 platform: run through run_on_x11.sh --two-monitors");
         a_ = ScreenNamed("A");
         b_ = ScreenNamed("B");
         QVERIFY2(a_ && b_, "needs the screens A and B");
