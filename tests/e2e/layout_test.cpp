@@ -4,7 +4,9 @@
 // and D where the layout has them (on AZERTY W and A sit elsewhere than on
 // QWERTY), and on Russian the keys at their US places; player 1's Up, bound to 7
 // in the key dialog, is the digit row's 7 key, with or without Shift. A layout
-// switched to as the second group of two steers as it does on its own.
+// switched to as the second group of two steers as it does on its own. On a
+// layout without Latin letters the access keys of the menus and dialogs are the
+// keys at their letters' US places.
 // clang-format off
 #include <gtest/gtest.h>
 #include <X11/XKBlib.h>
@@ -193,6 +195,71 @@ TEST_P(LayoutTest, DefaultKeysAndADigitSteer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest, ::testing::ValuesIn(kLayouts),
+                         [](const ::testing::TestParamInfo<Layout>& info) {
+                             return std::string(info.param.name);
+                         });
+
+namespace {
+
+// Layouts whose letter keys type no Latin letter at all (only the names count here).
+const Layout kNonLatinLayouts[] = {
+    {"ru", "ru", 0, "", "", "", "", nullptr, false},
+    {"gr", "gr", 0, "", "", "", "", nullptr, false},
+    {"il", "il", 0, "", "", "", "", nullptr, false},
+};
+
+const char* const kAboutTitle = "About Zuppler Varduna";
+// From player 2's Up list, four Tabs reach OK.
+constexpr int kTabsFromPlayer2UpToOk = 4;
+
+class AccessKeyTest : public LayoutTest {};
+
+// Alt and the key at a letter's US place.
+struct AltAt {
+    Display* display;
+    void operator()(const char* place) const { PressKeyCode(display, KeyAt(display, place), {XK_Alt_L}); }
+};
+
+}  // namespace
+
+// Alt+G opens the Game menu (its 1 starts a game, which F3 runs), Alt+O the Option menu (its P
+// opens Player Control), Alt+H the Help menu (its A opens the About box), and in
+// Player Control Alt+U moves the focus to player 2's Up list, four Tabs before OK.
+TEST_P(AccessKeyTest, MenusAndDialogsTakeTheKeysAtTheirLettersUsPlaces) {
+    const char* layout = GetParam().setxkbmap;
+    if (WindowsProgram()) GTEST_SKIP() << "Wine maps these layouts' keys by tables of its own";
+    ASSERT_TRUE(SetLayout(layout)) << "setxkbmap " << layout << " failed";
+    const AltAt alt{display()};
+    Focus(mainWindow_);
+
+    alt("AC05");  // G
+    PressKeyCode(display(), KeyAt(display(), "AE01"));
+    Press(XK_F3);
+    Screenshot shot;
+    ASSERT_TRUE(WaitForArena(shot)) << "Alt+G then 1 started no game";
+    Press(XK_F3);  // paused while the dialogs are open
+
+    alt("AD09");                                        // O
+    PressKeyCode(display(), KeyAt(display(), "AD10"));  // P
+    ASSERT_NE(WaitForWindow(kKeyDialogTitle), None) << "Alt+O then P opened no Player Control";
+    ASSERT_TRUE(WaitForFocus(WaitForWindow(kKeyDialogTitle)));
+    alt("AD07");     // U
+    Press(XK_Home);  // Back Space, a key no one has
+    PressTimes(XK_Tab, kTabsFromPlayer2UpToOk);
+    Press(XK_space);
+    EXPECT_TRUE(WaitForWindowGone(kKeyDialogTitle)) << "Alt+U did not reach player 2's Up list";
+
+    Focus(mainWindow_);
+    alt("AC06");                                        // H
+    PressKeyCode(display(), KeyAt(display(), "AC01"));  // A
+    const Window about = WaitForWindow(kAboutTitle);
+    ASSERT_NE(about, None) << "Alt+H then A opened no About box";
+    ASSERT_TRUE(WaitForFocus(about));
+    Press(XK_Escape);
+    EXPECT_TRUE(WaitForWindowGone(kAboutTitle));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AccessKeyTest, ::testing::ValuesIn(kNonLatinLayouts),
                          [](const ::testing::TestParamInfo<Layout>& info) {
                              return std::string(info.param.name);
                          });

@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests in a private X server:
-#   run_in_xvfb.sh [--window-manager openbox|xfwm4] TEST_BINARY GAME_BINARY [test options...]
-# With --window-manager, that window manager runs on the server as well.
+#   run_in_xvfb.sh [--window-manager openbox|xfwm4] [--two-monitors 'A=1;B=1.75'] TEST_BINARY GAME_BINARY [test options...]
+# With --window-manager, that window manager runs on the server as well. With
+# --two-monitors, the screen is two monitors, A and B, at the scales given,
+# which the game reads from QT_SCREEN_SCALE_FACTORS and the tests from
+# ZV_SCREEN_SCALES.
 # Xvfb picks a free display itself (-displayfd), so parallel runs never collide,
 # and it is always stopped at the end, whatever the tests did.
 set -euo pipefail
 window_manager=
-if [[ ${1-} == --window-manager ]]; then
-    window_manager=${2-}
+scales=
+while [[ ${1-} == --* ]]; do
+    case $1 in
+        --window-manager) window_manager=${2-} ;;
+        --two-monitors) scales=${2-} ;;
+        *)
+            echo "unknown option $1" >&2
+            exit 2
+            ;;
+    esac
     shift 2 || true
-fi
+done
 if [[ $# -lt 2 ]]; then
     echo "usage: $0 TEST_BINARY GAME_BINARY [test options...]" >&2
     exit 2
@@ -32,7 +43,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-start_xvfb "$work"
+if [[ -n $scales ]]; then
+    start_xvfb "$work" 2560x1200x24
+    two_monitors
+    export QT_SCREEN_SCALE_FACTORS=$scales ZV_SCREEN_SCALES=$scales
+else
+    start_xvfb "$work"
+fi
 
 # Openbox names itself on the root window before it manages new windows: a
 # window mapped in between is never shown. Its --startup command runs once it

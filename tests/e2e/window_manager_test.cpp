@@ -1,14 +1,16 @@
 // The game's windows under a real window manager (run_in_xvfb.sh
 // --window-manager, which names it in ZV_WINDOW_MANAGER): the kind each window
 // declares and what the manager allows it, the focus coming back to the window
-// a message box speaks for, a minimised game pausing, and full screen turned
+// a message box speaks for, a game out of sight pausing, and full screen turned
 // down. Without a window manager the tests are skipped.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "tests/e2e/game_fixture.h"
 #include "tests/e2e/wait_until.h"
@@ -215,10 +217,12 @@ TEST_F(WindowManagerTest, AfterAMessageBoxTheWindowItSpeaksForHasTheFocus) {
     }
 }
 
-// A minimised game cannot be played: minimising pauses a running game as F3
-// would, leaves a paused one or one at a level message as it is, and restoring
-// resumes nothing. One F3 then runs the game again.
-TEST_F(WindowManagerTest, MinimisingPausesARunningGameAndRestoringResumesNothing) {
+// A game out of sight cannot be played: minimising the window, switching to
+// another workspace, rolling the window up and showing the desktop pause a
+// running game as F3 would; a paused game or one at a level message stays as
+// it is, and coming back resumes nothing. One F3 then runs the game again.
+// Covered by another window that has the focus, the game runs on.
+TEST_F(WindowManagerTest, OutOfSightPausesARunningGameAndComingBackResumesNothing) {
     // The slowest speed, so the snake is far from the wall while the window is
     // away: three Tabs from the lives slider reach the speed slider, two more OK.
     ASSERT_TRUE(OpenFromMenu(XK_o, XK_g, kOptionsTitle));
@@ -228,13 +232,106 @@ TEST_F(WindowManagerTest, MinimisingPausesARunningGameAndRestoringResumesNothing
     Press(XK_space);
     ASSERT_TRUE(WaitForWindowGone(kOptionsTitle));
 
-    struct MinimiseCase {
-        const char* state;
-        KeySym key;  // from a running game into the state; 0 stays running
+    Display* const x = display();
+    const Window root = DefaultRootWindow(x);
+    Window cover = None;
+    auto shown = [&] { return Shows(kMainTitle); };
+    struct SightCase {
+        const char* name;
+        KeySym key;                           // from a running game into the state; 0 stays running
+        std::function<bool()> hide, restore;  // each true once the window manager has done it
+        bool pauses;
     };
-    const MinimiseCase cases[] = {{"running", 0}, {"paused", XK_F3}, {"at a level message", XK_F2}};
-    for (const MinimiseCase& c : cases) {
-        SCOPED_TRACE(c.state);
+    const SightCase cases[] = {
+        {"minimised, running", 0,
+         [&] {
+             XIconifyWindow(x, mainWindow_, DefaultScreen(x));
+             XSync(x, False);
+             return WaitUntil(kReactionTimeout, [&] { return !shown(); });
+         },
+         [&] {
+             ActivateWindow(x, mainWindow_);
+             return WaitUntil(kReactionTimeout, shown);
+         },
+         true},
+        {"minimised, paused", XK_F3,
+         [&] {
+             XIconifyWindow(x, mainWindow_, DefaultScreen(x));
+             XSync(x, False);
+             return WaitUntil(kReactionTimeout, [&] { return !shown(); });
+         },
+         [&] {
+             ActivateWindow(x, mainWindow_);
+             return WaitUntil(kReactionTimeout, shown);
+         },
+         true},
+        {"minimised, at a level message", XK_F2,
+         [&] {
+             XIconifyWindow(x, mainWindow_, DefaultScreen(x));
+             XSync(x, False);
+             return WaitUntil(kReactionTimeout, [&] { return !shown(); });
+         },
+         [&] {
+             ActivateWindow(x, mainWindow_);
+             return WaitUntil(kReactionTimeout, shown);
+         },
+         true},
+        {"another workspace", 0,
+         [&] {
+             SetWorkspaceCount(x, 2);
+             WaitUntil(kReactionTimeout, [&] { return Cardinal(x, root, "_NET_NUMBER_OF_DESKTOPS") == 2; });
+             SwitchToWorkspace(x, 1);
+             return WaitUntil(kReactionTimeout,
+                              [&] { return Cardinal(x, root, "_NET_CURRENT_DESKTOP") == 1; });
+         },
+         [&] {
+             SwitchToWorkspace(x, 0);
+             return WaitUntil(kReactionTimeout, shown);
+         },
+         true},
+        {"rolled up", 0,
+         [&] {
+             SetWindowState(x, mainWindow_, "_NET_WM_STATE_SHADED", true);
+             return WaitUntil(kReactionTimeout, [&] {
+                 return HasAtom(x, mainWindow_, "_NET_WM_STATE", "_NET_WM_STATE_SHADED");
+             });
+         },
+         [&] {
+             SetWindowState(x, mainWindow_, "_NET_WM_STATE_SHADED", false);
+             return WaitUntil(kReactionTimeout, [&] {
+                 return !HasAtom(x, mainWindow_, "_NET_WM_STATE", "_NET_WM_STATE_SHADED");
+             });
+         },
+         true},
+        {"show desktop", 0,
+         [&] {
+             ShowDesktop(x, true);
+             return WaitUntil(kReactionTimeout,
+                              [&] { return Cardinal(x, root, "_NET_SHOWING_DESKTOP") == 1; });
+         },
+         [&] {
+             ShowDesktop(x, false);
+             return WaitUntil(kReactionTimeout, shown);
+         },
+         true},
+        // A window of another program over the whole game, with the focus.
+        {"covered and unfocused", 0,
+         [&] {
+             cover = XCreateSimpleWindow(x, root, 0, 0, 1024, 768, 0, 0, 0);
+             XMapRaised(x, cover);
+             XSync(x, False);
+             ActivateWindow(x, cover);
+             return WaitForFocus(cover);
+         },
+         [&] {
+             XDestroyWindow(x, cover);
+             XSync(x, False);
+             return true;
+         },
+         false},
+    };
+    for (const SightCase& c : cases) {
+        SCOPED_TRACE(c.name);
         ASSERT_TRUE(ActivateMain());
         Screenshot shot;
         ASSERT_TRUE(StartGame(shot)) << "F2 then F3 never showed the arena";
@@ -242,13 +339,18 @@ TEST_F(WindowManagerTest, MinimisingPausesARunningGameAndRestoringResumesNothing
             Press(c.key);
             ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return WaitForField() == FieldShows::Panel; }));
         }
-        XIconifyWindow(display(), mainWindow_, DefaultScreen(display()));
-        XSync(display(), False);
-        ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return !Shows(kMainTitle); })) << "not minimised";
-        ActivateWindow(display(), mainWindow_);
-        ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return Shows(kMainTitle); })) << "not restored";
-        EXPECT_EQ(WaitForField(), FieldShows::Panel) << "the game ran on behind the minimised window";
+        ASSERT_TRUE(c.hide()) << "the window manager did not take the window away";
+        // The player looks away for a moment.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        ASSERT_TRUE(c.restore()) << "the window manager did not bring the window back";
+        ActivateWindow(x, mainWindow_);
         ASSERT_TRUE(WaitForFocus(mainWindow_));
+        if (!c.pauses) {
+            EXPECT_EQ(WaitForField(), FieldShows::Arena) << "the game paused behind another window";
+            EXPECT_EQ(WatchHeadMovingLeft(30, kSnake1Yellow, 2).size(), 2u) << "the snake stopped";
+            continue;
+        }
+        EXPECT_EQ(WaitForField(), FieldShows::Panel) << "the game ran on out of sight";
         Press(XK_F3);
         ASSERT_TRUE(WaitForArena(shot)) << "F3 did not go on";
         EXPECT_EQ(WatchHeadMovingLeft(30, kSnake1Yellow, 2).size(), 2u) << "the snake did not move on";

@@ -55,6 +55,11 @@ bool HasAtom(Display* display, Window window, const char* property, const std::s
     return false;
 }
 
+long Cardinal(Display* display, Window window, const char* property) {
+    const std::vector<unsigned long> values = Longs(display, window, property, XA_CARDINAL);
+    return values.empty() ? -1 : long(values.front());
+}
+
 Window TransientFor(Display* display, Window window) {
     Window parent = None;
     return XGetTransientForHint(display, window, &parent) ? parent : None;
@@ -79,6 +84,22 @@ void ActivateWindow(Display* display, Window window) {
 }
 
 void AddWindowState(Display* display, Window window, const char* state) {
-    constexpr long kAdd = 1;
-    SendToRoot(display, window, "_NET_WM_STATE", {kAdd, long(XInternAtom(display, state, False)), 0, 2});
+    SetWindowState(display, window, state, true);
+}
+
+void SetWindowState(Display* display, Window window, const char* state, bool on) {
+    const long action = on ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
+    SendToRoot(display, window, "_NET_WM_STATE", {action, long(XInternAtom(display, state, False)), 0, 2});
+}
+
+void SetWorkspaceCount(Display* display, int count) {
+    SendToRoot(display, DefaultRootWindow(display), "_NET_NUMBER_OF_DESKTOPS", {count});
+}
+
+void SwitchToWorkspace(Display* display, int workspace) {
+    SendToRoot(display, DefaultRootWindow(display), "_NET_CURRENT_DESKTOP", {workspace, CurrentTime});
+}
+
+void ShowDesktop(Display* display, bool on) {
+    SendToRoot(display, DefaultRootWindow(display), "_NET_SHOWING_DESKTOP", {on ? 1 : 0});
 }

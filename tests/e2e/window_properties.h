@@ -13,6 +13,9 @@
 std::vector<std::string> AtomNames(Display* display, Window window, const char* property);
 bool HasAtom(Display* display, Window window, const char* property, const std::string& name);
 
+// The first value of a CARDINAL property (_NET_CURRENT_DESKTOP, _NET_SHOWING_DESKTOP), -1 if it is not set.
+long Cardinal(Display* display, Window window, const char* property);
+
 // WM_TRANSIENT_FOR, None if it is not set.
 Window TransientFor(Display* display, Window window);
 
@@ -31,3 +34,11 @@ void ActivateWindow(Display* display, Window window);
 
 // Asks the window manager to add a _NET_WM_STATE state to window, as its window menu would.
 void AddWindowState(Display* display, Window window, const char* state);
+// Asks for a _NET_WM_STATE state on or off (_NET_WM_STATE_SHADED rolls the window up).
+void SetWindowState(Display* display, Window window, const char* state, bool on);
+
+// Asks the window manager for this many workspaces, and to show one of them (from 0), as a pager would.
+void SetWorkspaceCount(Display* display, int count);
+void SwitchToWorkspace(Display* display, int workspace);
+// Asks the window manager to show the desktop in place of every window, or to stop.
+void ShowDesktop(Display* display, bool on);

@@ -1,14 +1,16 @@
 # shellcheck shell=bash
 # The private X server of the windowed tests, for the scripts that source this
 # file (tests/e2e/run_in_xvfb.sh, scripts/wine-tests.sh, packaging/check-*.sh):
-#   start_xvfb WORK_DIR [XVFB_OPTION...]   starts Xvfb, exports DISPLAY, sets xvfb_pid
-#   stop_xvfb             stops it and waits until it is gone
+#   start_xvfb WORK_DIR [WxHxD]   starts Xvfb (1024x768x24 by default), exports DISPLAY, sets xvfb_pid
+#   two_monitors                  splits a 2560x1200 screen into the monitors A (left) and B (right)
+#   stop_xvfb                     stops it and waits until it is gone
 # Xvfb picks a free display itself (-displayfd), so parallel runs never collide.
+# It keeps what a client sets up (monitors, a keyboard layout) after that client
+# has gone, rather than starting afresh whenever no client is left.
 
 start_xvfb() {
-    local work=$1 display=
-    shift
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+    local work=$1 screen=${2:-1024x768x24} display=
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     # Xvfb writes the display number and a newline once it accepts clients.
     for _ in $(seq 100); do
@@ -25,6 +27,14 @@ start_xvfb() {
     done
     echo "Xvfb gave no display number within 10 s" >&2
     return 1
+}
+
+# Two monitors of one screen, as a laptop with an external monitor has them; Qt
+# gives each its own scale from QT_SCREEN_SCALE_FACTORS (A=...;B=...). B is
+# wide enough for every window of the game at twice its size.
+two_monitors() {
+    xrandr --setmonitor A 1000/265x1200/318+0+0 screen >/dev/null
+    xrandr --setmonitor B 1560/413x1200/318+1000+0 none >/dev/null
 }
 
 stop_xvfb() {

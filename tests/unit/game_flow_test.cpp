@@ -9,7 +9,53 @@
 
 namespace {
 
-enum class Event { F2, ShiftF2, F3, F8, NinthItemEaten, CrashWithLivesLeft, CrashOnLastLife, Minimise };
+enum class Event {
+    F2,
+    ShiftF2,
+    F3,
+    F8,
+    NinthItemEaten,
+    CrashWithLivesLeft,
+    CrashOnLastLife,
+    // The main window out of sight, each way the desktop has of hiding it.
+    Minimise,
+    Unexposed,
+    OtherWorkspace,
+    Shaded,
+    ShowDesktop,
+    WindowManagerHidden,
+    // Still in sight: covered by another window or without the focus, or back in sight.
+    InSight,
+};
+
+// What the window's sight is after each sight event.
+WindowSight SightAfter(Event e) {
+    WindowSight sight;
+    switch (e) {
+        case Event::Minimise:
+            sight.minimised = true;
+            sight.exposed = false;
+            break;
+        case Event::Unexposed:
+            sight.exposed = false;
+            break;
+        case Event::OtherWorkspace:
+            sight.otherWorkspace = true;
+            break;
+        case Event::Shaded:
+            sight.shaded = true;
+            break;
+        case Event::ShowDesktop:
+            sight.desktopShown = true;
+            break;
+        case Event::WindowManagerHidden:
+            sight.hidden = true;
+            break;
+        default:
+            break;
+    }
+    return sight;
+}
 
 using Pair = std::pair<int, int>;
 Pair StepOf(const Player& p) {
@@ -17,8 +63,20 @@ Pair StepOf(const Player& p) {
 }
 
 const char* NameOf(Event e) {
-    static const char* names[] = {"F2",    "Shift+F2",           "F3",      "F8", "ninth item eaten",
-                                  "crash", "crash on last life", "minimise"};
+    static const char* names[] = {"F2",
+                                  "Shift+F2",
+                                  "F3",
+                                  "F8",
+                                  "ninth item eaten",
+                                  "crash",
+                                  "crash on last life",
+                                  "minimise",
+                                  "unexposed",
+                                  "another workspace",
+                                  "rolled up",
+                                  "show desktop",
+                                  "hidden by the window manager",
+                                  "in sight"};
     return names[static_cast<int>(e)];
 }
 
@@ -80,7 +138,13 @@ class GameFlowTest : public ::testing::Test {
                 game.engine.player(1).Lives = e == Event::CrashOnLastLife ? 0 : 2;
                 return Crash();
             case Event::Minimise:
-                return game.Form_Minimize();
+            case Event::Unexposed:
+            case Event::OtherWorkspace:
+            case Event::Shaded:
+            case Event::ShowDesktop:
+            case Event::WindowManagerHidden:
+            case Event::InSight:
+                return game.Form_SightChange(SightAfter(e));
         }
     }
 
@@ -119,12 +183,27 @@ TEST_F(GameFlowTest, EveryTransitionOfTheStateTable) {
         {GameState::Running, Event::F8, GameState::Running, 0},
         {GameState::Paused, Event::F8, GameState::Paused, 0},
         {GameState::GameOver, Event::F8, GameState::GameOver, 0},
-        // A minimised game cannot be played: only a running game changes, pausing as F3 would.
+        // A game out of sight cannot be played: only a running game changes, pausing as F3 would.
         {GameState::Start, Event::Minimise, GameState::Start, 0},
         {GameState::LevelMessage, Event::Minimise, GameState::LevelMessage, 3},
         {GameState::Running, Event::Minimise, GameState::Paused, 0},
         {GameState::Paused, Event::Minimise, GameState::Paused, 0},
         {GameState::GameOver, Event::Minimise, GameState::GameOver, 0},
+        {GameState::Running, Event::Unexposed, GameState::Paused, 0},
+        {GameState::Running, Event::OtherWorkspace, GameState::Paused, 0},
+        {GameState::Running, Event::Shaded, GameState::Paused, 0},
+        {GameState::Running, Event::ShowDesktop, GameState::Paused, 0},
+        {GameState::Running, Event::WindowManagerHidden, GameState::Paused, 0},
+        {GameState::LevelMessage, Event::OtherWorkspace, GameState::LevelMessage, 3},
+        {GameState::Paused, Event::Shaded, GameState::Paused, 0},
+        {GameState::GameOver, Event::ShowDesktop, GameState::GameOver, 0},
+        // Covered or unfocused, the window is still in sight and the game runs on;
+        // coming back into sight resumes nothing.
+        {GameState::Start, Event::InSight, GameState::Start, 0},
+        {GameState::LevelMessage, Event::InSight, GameState::LevelMessage, 3},
+        {GameState::Running, Event::InSight, GameState::Running, 0},
+        {GameState::Paused, Event::InSight, GameState::Paused, 0},
+        {GameState::GameOver, Event::InSight, GameState::GameOver, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(NameOf(row.from) + " --" + NameOf(row.event) + "--> " + NameOf(row.to));

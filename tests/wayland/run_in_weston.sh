@@ -32,7 +32,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-start_xvfb "$work" -noreset
+start_xvfb "$work"
 setxkbmap -layout "$layout"
 mkdir -m 700 "$work/runtime"
 cat >"$work/weston.ini" <<'INI'

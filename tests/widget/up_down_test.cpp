@@ -1,8 +1,10 @@
-// The spinner's held arrow repeats only while the press can still be going on:
-// however the press ends without a release reaching the spinner (its window
-// hidden, another window activated, the focus taken away, the button released
-// over another window), the value stands still from then on, also when the
-// window comes back.
+// The spinner's held arrow repeats only while the pointer is on it and the
+// press can still be going on: moved off the arrow (onto the other arrow, off
+// the spinner, over another window) it stands still, moved back it goes on,
+// and released anywhere it stops; however the press ends without a release
+// reaching the spinner (its window hidden, another window activated, the focus
+// taken away, the button released over another window), the value stands still
+// from then on, also when the window comes back.
 #include "ui/dialogs/up_down.h"
 
 #include <QApplication>
@@ -34,6 +36,14 @@ struct SpinnerWindow {
 // Longer than several repeats at their quick rate.
 constexpr int kSeveralRepeatsMs = 300;
 
+// A move of the pointer to a point in the spinner's pixels with the buttons
+// held; the spinner sees it wherever the point is, as the press grabs the pointer.
+void MoveHeld(QWidget* spinner, QPoint to, Qt::MouseButtons buttons = Qt::LeftButton) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(spinner->mapToGlobal(to)), Qt::NoButton, buttons,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(spinner, &move);
+}
+
 }  // namespace
 
 class UpDownTest : public QObject {
@@ -46,6 +56,36 @@ class UpDownTest : public QObject {
         QTest::mousePress(w.spinner, Qt::LeftButton, {}, QPoint(8, 3));
         QTRY_VERIFY(w.spinner->value() >= 6000);
         QTest::mouseRelease(w.spinner, Qt::LeftButton, {}, QPoint(8, 3));
+        const int released = w.spinner->value();
+        QTest::qWait(kSeveralRepeatsMs);
+        QCOMPARE(w.spinner->value(), released);
+    }
+
+    // Held on the up arrow: the pointer moved off holds the value, moved back
+    // it counts on, and the release off the spinner ends it for good.
+    void repeatFollowsThePointer_data() {
+        QTest::addColumn<QPoint>("off");  // where the pointer goes, in the spinner's pixels
+        QTest::newRow("onto the other arrow") << QPoint(8, 14);
+        QTest::newRow("off the spinner") << QPoint(60, -30);
+        QTest::newRow("over another window") << QPoint(-400, 300);
+    }
+    void repeatFollowsThePointer() {
+        QFETCH(QPoint, off);
+        SpinnerWindow w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        const QPoint up(8, 3);
+        QTest::mousePress(w.spinner, Qt::LeftButton, {}, up);
+        QTRY_VERIFY(w.spinner->value() >= 6000);
+        MoveHeld(w.spinner, off);
+        const int away = w.spinner->value();
+        QTest::qWait(kSeveralRepeatsMs);
+        QCOMPARE(w.spinner->value(), away);
+        MoveHeld(w.spinner, up);
+        QTRY_VERIFY(w.spinner->value() >= away + 3000);
+        MoveHeld(w.spinner, off);
+        QTest::mouseRelease(w.spinner, Qt::LeftButton, {}, off);
+        MoveHeld(w.spinner, up, Qt::NoButton);
         const int released = w.spinner->value();
         QTest::qWait(kSeveralRepeatsMs);
         QCOMPARE(w.spinner->value(), released);

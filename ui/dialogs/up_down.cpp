@@ -77,7 +77,7 @@ void UpDown::paintEvent(QPaintEvent*) {
         button.initFrom(this);
         button.rect = arrowRect(direction);
         button.state &= ~QStyle::State_HasFocus;
-        button.state |= held_ == direction ? QStyle::State_Sunken : QStyle::State_Raised;
+        button.state |= held_ == direction && over_ ? QStyle::State_Sunken : QStyle::State_Raised;
         style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &painter, this);
 
         QStyleOption arrow;
@@ -101,8 +101,24 @@ void UpDown::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     held_ = arrowAt(event->position().toPoint());
     if (held_ == 0) return;
+    over_ = true;
     stepBy(held_);
     repeat_.start(FirstRepeatMs);
+    update();
+}
+
+// While the button is held the spinner sees every move, wherever the pointer goes.
+void UpDown::mouseMoveEvent(QMouseEvent* event) {
+    if (held_ == 0) return QWidget::mouseMoveEvent(event);
+    if (!(event->buttons() & Qt::LeftButton)) return stopRepeat();
+    const bool over = arrowAt(event->position().toPoint()) == held_;
+    if (over == over_) return;
+    over_ = over;
+    // Back on the arrow, the repeat starts again after the same first pause.
+    if (over_)
+        repeat_.start(FirstRepeatMs);
+    else
+        repeat_.stop();
     update();
 }
 
@@ -128,6 +144,7 @@ void UpDown::focusOutEvent(QFocusEvent* event) {
 void UpDown::stopRepeat() {
     if (held_ == 0 && !repeat_.isActive()) return;
     held_ = 0;
+    over_ = false;
     repeat_.stop();
     update();
 }

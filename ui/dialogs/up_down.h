@@ -2,8 +2,10 @@
 // no text field of its own (a text box beside it shows the value). It takes the
 // keyboard focus and steps with the arrow keys, and the arrow keys of a buddy
 // widget step it too, as a spinner attached to a text box does. A held arrow
-// repeats only while the press can still be going on: it stops when the button
-// is released or found up at a repeat (a release over another window), when the
+// repeats only while the pointer is on it, as a push button's auto-repeat does:
+// moved off, the arrow comes up and waits; moved back while the button is still
+// held, it goes down and repeats again. The press ends when the button is
+// released anywhere or found up (a release over another window), when the
 // window hides, and when the spinner loses the focus (its window deactivated too).
 #pragma once
 
@@ -38,6 +40,7 @@ class UpDown : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -58,7 +61,8 @@ class UpDown : public QWidget {
     int minimum_ = 0;
     int maximum_ = 99;
     int singleStep_ = 1;
-    int held_ = 0;
+    int held_ = 0;       // the arrow pressed, while the press lasts
+    bool over_ = false;  // the pointer is on the pressed arrow
     QTimer repeat_;
     QWidget* buddy_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/snake_engine.h"
 #include "ui/main/steering_keys.h"
 #include "ui/main/tick_environment.h"
+#include "ui/main/window_sight.h"
 
 class Game {
   public:
@@ -23,8 +24,10 @@ class Game {
     void Pause_Game_Click();
     void WireFrame_Click();
 
-    // The main window was minimised: a minimised game cannot be played.
-    void Form_Minimize();
+    // The main window came into or went out of the user's sight (minimised, on
+    // another workspace, rolled up, behind "show desktop"): a game out of sight
+    // cannot be played.
+    void Form_SightChange(const WindowSight& sight);
 
     // Key-down on PlayScreen with a Windows virtual-key code.
     void PlayScreen_KeyDown(int keyCode);

@@ -1,4 +1,4 @@
-// The main window's load step, its menu commands and its minimising.
+// The main window's load step, its menu commands and its going out of sight.
 #include <cmath>
 
 #include "ui/main/game.h"
@@ -48,9 +48,11 @@ void Game::WireFrame_Click() {
     window.SetWireFrameChecked(!window.WireFrameChecked());
 }
 
-void Game::Form_Minimize() {
+void Game::Form_SightChange(const WindowSight& sight) {
     // A running game pauses as F3 would pause it, so no life is lost unseen; a
-    // game already paused or waiting at a message stays as it is.
+    // game already paused or waiting at a message stays as it is, and coming
+    // back into sight resumes nothing.
+    if (sight.InSight()) return;
     WindowPort& window = engine.window();
     if (window.PauseEnabled() && !window.PauseChecked()) Pause_Game_Click();
 }

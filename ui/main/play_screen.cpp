@@ -60,20 +60,27 @@ int PlayScreen::devicePixels(int twips) const {
 void PlayScreen::DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) {
     // The ratio changes only between events: check it once per turn of the event loop, not per cell.
     if (!flushPosted_) matchDevicePixelRatio();
+    const DrawRecord::Drawing drawing{x1, y1, x2, y2, colour, filled};
+    record_.Add(drawing);
+    const QRect changed = paint(drawing);
+    if (!changed.isEmpty()) markDirty(changed);
+}
+
+QRect PlayScreen::paint(const DrawRecord::Drawing& d) {
     // The far corner is the first 96-dpi pixel past the rectangle; the rectangle
     // ends one line width before that pixel's far edge. A cell's 15 unpainted twips
     // thus make a grid line of the same width everywhere, and the cells take up
     // the rounding.
     const int line = LinePixels(dpr_);
-    const int left = std::clamp(devicePixels(x1), 0, size_.width());
-    const int top = std::clamp(devicePixels(y1), 0, size_.height());
-    const int right = std::clamp(devicePixels(x2 + kTwipsPerPixel) - line, left, size_.width());
-    const int bottom = std::clamp(devicePixels(y2 + kTwipsPerPixel) - line, top, size_.height());
-    if (left == right || top == bottom) return;
-    const QRgb rgb = qRgb(colour.r, colour.g, colour.b);
+    const int left = std::clamp(devicePixels(d.x1), 0, size_.width());
+    const int top = std::clamp(devicePixels(d.y1), 0, size_.height());
+    const int right = std::clamp(devicePixels(d.x2 + kTwipsPerPixel) - line, left, size_.width());
+    const int bottom = std::clamp(devicePixels(d.y2 + kTwipsPerPixel) - line, top, size_.height());
+    if (left == right || top == bottom) return {};
+    const QRgb rgb = qRgb(d.colour.r, d.colour.g, d.colour.b);
     uchar* bits = picture_.bits();
     const qsizetype bpl = picture_.bytesPerLine();
-    if (filled) {
+    if (d.filled) {
         FillSpan(bits, bpl, left, top, right, bottom, rgb);
     } else {
         // A one-pixel outline at 96 dpi, as wide as the grid line.
@@ -83,7 +90,7 @@ void PlayScreen::DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool fille
         FillSpan(bits, bpl, left, top, std::min(left + w, right), bottom, rgb);
         FillSpan(bits, bpl, std::max(right - w, left), top, right, bottom, rgb);
     }
-    markDirty(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 void PlayScreen::PlaceNumber(const QString& caption, int left, int top) {
@@ -103,11 +110,13 @@ void PlayScreen::tabulatePixels() {
 void PlayScreen::matchDevicePixelRatio() {
     const double dpr = devicePixelRatioF();
     if (qFuzzyCompare(dpr, picture_.devicePixelRatio())) return;
-    // The window moved to a screen of another ratio: carry the picture over.
-    QImage scaled = picture_.scaled(PictureSize(dpr), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    scaled.setDevicePixelRatio(dpr);
-    picture_ = scaled;
+    // The window moved to a screen of another ratio: the same drawings at the new
+    // ratio, so every line keeps its one width there.
+    picture_ = QImage(PictureSize(dpr), QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(dpr);
+    picture_.fill(Qt::black);
     tabulatePixels();
+    for (const DrawRecord::Drawing& drawing : record_.Replay()) paint(drawing);
     update();
 }
 

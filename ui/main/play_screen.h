@@ -1,7 +1,8 @@
 // PlayScreen, the arena. It keeps a persistent picture at the screen's device
 // pixel ratio: every cell is written straight into the picture's rows when it is
 // set, nothing ever clears it as a whole, and a paint only copies the changed
-// part of the picture to the screen.
+// part of the picture to the screen. On a screen of another ratio the picture
+// is drawn afresh from the record of what shows, at the new ratio.
 #pragma once
 
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/window_port.h"
+#include "ui/main/draw_record.h"
 
 class QLabel;
 
@@ -44,6 +46,8 @@ class PlayScreen : public QWidget {
 
   private:
     void matchDevicePixelRatio();
+    // Writes a drawing into the picture's rows; the device pixels it changed, or an empty rectangle.
+    QRect paint(const DrawRecord::Drawing& drawing);
     int devicePixels(int twips) const;
     void tabulatePixels();
     QRect logicalRect(const QRect& deviceRect) const;
@@ -51,6 +55,7 @@ class PlayScreen : public QWidget {
     void flushDirty();
 
     QImage picture_;
+    DrawRecord record_;
     std::vector<int> pixelsOfTwips_;
     double dpr_ = 1.0;
     QSize size_;

@@ -8,12 +8,12 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QWindowStateChangeEvent>
 
 #include "assets/bullseye_icon_engine.h"
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
+#include "ui/main/access_keys_by_place.h"
 #include "ui/main/game_fonts.h"
 #include "ui/main/main_window_shortcuts.h"
 #include "ui/main/menu_bar_line.h"
@@ -24,6 +24,7 @@
 #include "ui/main/sunken_panel.h"
 #include "ui/main/twips.h"
 #include "ui/main/window_manager_hints.h"
+#include "ui/main/window_sight_watch.h"
 
 namespace {
 
@@ -108,11 +109,13 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
 
     buildMenus();
     KeepShortcutsToWindow(*this);
+    FollowKeyPlacesForAccessKeys();
     buildStatusBar();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     game_.Load(PlayScreen::kWidthTwips, PlayScreen::kHeightTwips);
     playScreen_->setFocus();
     SetWindowKind(*this, WindowKind::Main);
+    new WindowSightWatch(*this, [this](const WindowSight& sight) { game_.Form_SightChange(sight); });
 }
 
 SnakeFrm::~SnakeFrm() = default;
@@ -183,14 +186,6 @@ Game_Custom* SnakeFrm::gameCustom() const {
 }
 frmAbout* SnakeFrm::aboutBox() const {
     return about_;
-}
-
-void SnakeFrm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) {
-        const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-        if (isMinimized() && !(was & Qt::WindowMinimized)) game_.Form_Minimize();
-    }
-    QMainWindow::changeEvent(event);
 }
 
 void SnakeFrm::Timer1_Timer() {

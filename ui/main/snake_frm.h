@@ -47,9 +47,6 @@ class SnakeFrm : public QMainWindow, private WindowPort {
     void Custom_Game_Menu_Click();
     void About_Zuppler_Click();
 
-  protected:
-    void changeEvent(QEvent* event) override;
-
   private:
     void buildMenus();
     void buildStatusBar();

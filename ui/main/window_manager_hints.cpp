@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/main/one_size_on_every_screen.h"
+
 namespace {
 
 class WindowKindKeeper : public QObject {
@@ -50,4 +52,5 @@ void SetWindowKind(QWidget& window, WindowKind kind) {
         QObject::connect(qApp, &QApplication::focusChanged, &window, [](QWidget*, QWidget* now) {
             if (!now) QTimer::singleShot(0, qApp, [] { NoticeFocusKept(); });
         });
+    KeepOneSizeOnEveryScreen();
 }

@@ -5,20 +5,16 @@
 // X focus read back where Qt lost track of it.
 // Under another platform plugin (offscreen, Wayland) there is no X connection
 // and nothing is written.
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "ui/main/window_manager_hints.h"
+#include "ui/main/x11_properties.h"
 
 namespace {
 
@@ -42,39 +38,6 @@ constexpr KindHints kKindHints[] = {
     {kFuncMove | kFuncClose, kDecorBorder | kDecorTitle | kDecorMenu, false},
 };
 
-// The X connection of Qt's X11 platform; none under another platform plugin,
-// some of which (offscreen) answer for X11 too, without a connection of theirs.
-xcb_connection_t* XConnection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply) return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-// The atoms of the window's _NET_WM_STATE as it stands.
-std::vector<xcb_atom_t> States(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
-    std::vector<xcb_atom_t> states;
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-    if (!reply) return states;
-    if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        states.assign(atoms, atoms + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return states;
-}
-
 void WriteHints(xcb_connection_t* connection, xcb_window_t window, const KindHints& hints) {
     const std::uint32_t motif[5] = {kMotifFunctions | kMotifDecorations, hints.functions, hints.decorations,
                                     0, 0};
@@ -85,7 +48,7 @@ void WriteHints(xcb_connection_t* connection, xcb_window_t window, const KindHin
     // The window is not mapped yet, so its state is ours to write; Qt keeps what
     // it finds there when it adds its own states at the map.
     const xcb_atom_t stateAtom = Atom(connection, "_NET_WM_STATE");
-    std::vector<xcb_atom_t> states = States(connection, window, stateAtom);
+    std::vector<xcb_atom_t> states = Property32(connection, window, stateAtom, XCB_ATOM_ATOM);
     for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
         const xcb_atom_t state = Atom(connection, name);
         bool present = false;

@@ -1,0 +1,99 @@
+// Access keys under a keyboard layout without Latin letters (run_on_x11.sh
+// --layout ru): the key at a letter's US place stands for that letter. Alt
+// with the key at G's place opens the Game menu, at O's the Option menu, where
+// the key at P's place opens Player Control; there Alt with the key at U's
+// place goes round the two Up lists. Without Alt the same key opens nothing.
+// The keys are sent as the X server would: the Cyrillic letter they type and
+// the X key code of their place.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QtTest>
+#include <memory>
+
+#include "ui/dialogs/player_control.h"
+#include "ui/main/keyboard_layout.h"
+#include "ui/main/play_screen.h"
+#include "ui/main/snake_frm.h"
+#include "ui/main/x11_properties.h"
+
+namespace {
+
+// The X key state's Alt bit.
+constexpr quint32 kAltState = 8;
+
+struct RussianKey {
+    const char* place;
+    char16_t letter;  // what the key types under the Russian layout
+};
+constexpr RussianKey kG{"AC05", u'п'}, kO{"AD09", u'щ'}, kP{"AD10", u'з'}, kU{"AD07", u'г'};
+
+}  // namespace
+
+class AccessKeysByPlaceTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        if (!XConnection()) QSKIP("needs Qt's X11 platform: run through run_on_x11.sh --layout ru");
+        layout_ = KeyboardLayout::FromNames("ru");
+        QVERIFY(layout_);
+    }
+
+    void init() {
+        main_ = new SnakeFrm;
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+    }
+    void cleanup() { delete main_; }
+
+    void altAndTheKeyAtGsPlaceOpensTheGameMenu() {
+        press(main_->playScreen(), kG, true);
+        QTRY_VERIFY(menu("Game")->isVisible());
+    }
+
+    void withoutAltTheKeyOpensNothing() {
+        press(main_->playScreen(), kG, false);
+        QTest::qWait(100);
+        QVERIFY(!menu("Game")->isVisible());
+    }
+
+    void theKeyAtPsPlacePicksPlayerControlAndAltUGoesRoundTheUpLists() {
+        press(main_->playScreen(), kO, true);
+        QTRY_VERIFY(menu("Option")->isVisible());
+        press(menu("Option"), kP, false);
+        QTRY_VERIFY(main_->playerControl() && main_->playerControl()->isVisible());
+        QWidget* dialog = main_->playerControl();
+        QWidget* up1 = dialog->findChild<QWidget*>(QStringLiteral("P1_Up"));
+        QWidget* up2 = dialog->findChild<QWidget*>(QStringLiteral("P2_Up"));
+        QVERIFY(up1 && up2);
+        up1->setFocus();
+        QCOMPARE(dialog->focusWidget(), up1);
+        press(up1, kU, true);
+        QCOMPARE(dialog->focusWidget(), up2);
+        press(up2, kU, true);
+        QCOMPARE(dialog->focusWidget(), up1);
+    }
+
+  private:
+    QMenu* menu(const char* name) const { return main_->findChild<QMenu*>(QString::fromLatin1(name)); }
+
+    // Presses and releases the key at its place, with or without Alt, as the X server sends it.
+    void press(QWidget* to, const RussianKey& key, bool alt) {
+        const quint32 keycode = layout_->KeycodeAt(key.place);
+        QVERIFY(keycode != 0);
+        const QChar letter(key.letter);
+        const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+        const quint32 state = alt ? kAltState : 0;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, letter.toUpper().unicode(), modifiers, keycode, 0, state, QString(letter));
+            QCoreApplication::sendEvent(to, &event);
+        }
+    }
+
+    std::unique_ptr<KeyboardLayout> layout_;
+    SnakeFrm* main_ = nullptr;
+};
+
+QTEST_MAIN(AccessKeysByPlaceTest)
+#include "access_keys_by_place_test.moc"

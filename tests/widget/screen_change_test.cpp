@@ -1,0 +1,199 @@
+// Every window of the game on a desktop of two screens of different scales,
+// under Qt's X11 platform (run_on_x11.sh --two-monitors: screen A on the left, B on the
+// right). Each window is moved across as a window manager moves it, by its
+// native position, and back: on each screen it has its one size at that
+// screen's scale, with size hints to match (minimum = maximum), and its content
+// keeps its size. A game running in the main window keeps ticking, and the play
+// field is drawn afresh at the new ratio: every grid line one line wide.
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QtTest>
+#include <cstdlib>
+#include <vector>
+
+#include "tests/widget/secondary_window.h"
+#include "ui/main/message_panel.h"
+#include "ui/main/play_screen.h"
+#include "ui/main/twips.h"
+#include "ui/main/x11_properties.h"
+
+namespace {
+
+// Native positions well inside each screen.
+const QPoint kOnA(60, 60), kOnB(1100, 60);
+
+xcb_window_t Native(const QWidget* window) {
+    return xcb_window_t(window->winId());
+}
+
+QSize NativeSize(const QWidget* window) {
+    xcb_connection_t* x = XConnection();
+    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(x, xcb_get_geometry(x, Native(window)), nullptr);
+    if (!reply) return {};
+    const QSize size(reply->width, reply->height);
+    std::free(reply);
+    return size;
+}
+
+// WM_NORMAL_HINTS: the minimum and the maximum size, empty where not set.
+struct SizeHints {
+    QSize minimum, maximum;
+};
+SizeHints ReadSizeHints(const QWidget* window) {
+    const std::vector<std::uint32_t> hints =
+        Property32(XConnection(), Native(window), XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    constexpr std::uint32_t kMinSize = 16, kMaxSize = 32;
+    SizeHints result;
+    if (hints.size() < 9) return result;
+    if (hints[0] & kMinSize) result.minimum = QSize(int(hints[5]), int(hints[6]));
+    if (hints[0] & kMaxSize) result.maximum = QSize(int(hints[7]), int(hints[8]));
+    return result;
+}
+
+// Moves the window as a window manager or xdotool does: in device pixels, from outside Qt.
+void MoveNative(const QWidget* window, QPoint to) {
+    const std::uint32_t values[] = {std::uint32_t(to.x()), std::uint32_t(to.y())};
+    xcb_configure_window(XConnection(), Native(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(XConnection());
+}
+
+QScreen* ScreenNamed(const char* name) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String(name)) return screen;
+    return nullptr;
+}
+
+// Every run of black (a grid line) along the middle of each row and column of
+// cells of the field's picture, each as wide as one line at the picture's ratio.
+QString GridLineFault(const QImage& picture) {
+    const double ratio = picture.devicePixelRatio();
+    const int line = LinePixels(ratio);
+    const double cell = 100 / 15.0 * ratio;
+    for (int across = 0; across < 2; ++across) {
+        const int lines = across ? 60 : 80, length = across ? picture.height() : picture.width();
+        for (int i = 0; i < (across ? 80 : 60); ++i) {
+            const int at = int(cell * (i + 0.5));
+            int run = 0, count = 0;
+            for (int p = 0; p <= length; ++p) {
+                const bool black =
+                    p < length && (across ? picture.pixel(at, p) : picture.pixel(p, at)) == qRgb(0, 0, 0);
+                if (black) {
+                    ++run;
+                    continue;
+                }
+                if (run && run != line)
+                    return QStringLiteral("%1 %2: a grid line of %3 px at %4, not %5")
+                        .arg(across ? "column" : "row")
+                        .arg(i + 1)
+                        .arg(run)
+                        .arg(p - run)
+                        .arg(line);
+                if (run) ++count;
+                run = 0;
+            }
+            if (count != lines)
+                return QStringLiteral("%1 %2: %3 grid lines")
+                    .arg(across ? "column" : "row")
+                    .arg(i + 1)
+                    .arg(count);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+class ScreenChangeTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        if (!XConnection()) QSKIP("needs Qt's X11 platform: run through run_on_x11.sh --two-monitors");
+        a_ = ScreenNamed("A");
+        b_ = ScreenNamed("B");
+        QVERIFY2(a_ && b_, "needs the screens A and B");
+        QVERIFY2(!qFuzzyCompare(a_->devicePixelRatio(), b_->devicePixelRatio()),
+                 "the screens have one scale");
+        qInfo("A at %g, B at %g", a_->devicePixelRatio(), b_->devicePixelRatio());
+    }
+
+    void init() {
+        main_ = new SnakeFrm;
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_));
+    }
+    void cleanup() { delete main_; }
+
+    void everyWindowTakesItsSizeAtTheScaleOfItsScreen_data() {
+        QTest::addColumn<int>("which");  // a SecondaryWindow, -1 the main window, -2 a message box
+        QTest::newRow("main window") << -1;
+        QTest::newRow("Player Control") << int(SecondaryWindow::PlayerControl);
+        QTest::newRow("Game Option") << int(SecondaryWindow::GameCustom);
+        QTest::newRow("About") << int(SecondaryWindow::About);
+        QTest::newRow("message box") << -2;
+    }
+    void everyWindowTakesItsSizeAtTheScaleOfItsScreen() {
+        QFETCH(int, which);
+        QWidget* window = main_;
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Zuppler Varduna"),
+                        QStringLiteral("The screens differ."), QMessageBox::Ok, main_);
+        if (which == -2) {
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            window = &box;
+        } else if (which >= 0) {
+            window = OpenSecondaryWindow(*main_, SecondaryWindow(which));
+            QVERIFY(window);
+        }
+        const QSize logical = window->minimumSize();
+        QCOMPARE(window->maximumSize(), logical);
+        for (QPoint to : {kOnA, kOnB, kOnA, kOnB}) {
+            MoveNative(window, to);
+            QScreen* screen = to == kOnA ? a_ : b_;
+            const QString where = QStringLiteral("on %1").arg(screen->name());
+            QTRY_COMPARE(window->screen(), screen);
+            const QSize device = logical * screen->devicePixelRatio();
+            QTRY_COMPARE(NativeSize(window), device);
+            const SizeHints hints = ReadSizeHints(window);
+            QVERIFY2(hints.minimum == device && hints.maximum == device, qPrintable(where));
+            QTRY_COMPARE(window->size(), logical);
+        }
+    }
+
+    // The game runs on across the move, and the field shows every grid line at
+    // its one width at the new ratio, as a field drawn there from the start would.
+    void aRunningGameKeepsTickingAndItsFieldIsDrawnAtTheNewRatio() {
+        // The slowest speed, so the snake is far from the wall after both moves.
+        main_->game().engine.TickInterval = 91;
+        // No window manager gives the window the focus here: the commands go straight to the game.
+        Game& game = main_->game();
+        game.P1_Game_Click();
+        game.Pause_Game_Click();
+        QCOMPARE(main_->timer1().interval(), 91);
+        const PlayScreen* field = main_->playScreen();
+        for (QPoint to : {kOnB, kOnA}) {
+            QScreen* screen = to == kOnA ? a_ : b_;
+            const int head = game.engine.player(1).X;
+            MoveNative(main_, to);
+            QTRY_COMPARE(main_->screen(), screen);
+            QTRY_COMPARE(field->picture().devicePixelRatio(), screen->devicePixelRatio());
+            QVERIFY2(!main_->menuItem("Pause_Game")->isChecked(),
+                     qPrintable(main_->pauseScreen()->caption()->text()));
+            QCOMPARE(main_->timer1().interval(), 91);
+            QTRY_VERIFY(game.engine.player(1).X < head);
+            game.Pause_Game_Click();  // the snake holds still while the picture is read
+            const QString fault = GridLineFault(field->picture());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            game.Pause_Game_Click();
+        }
+    }
+
+  private:
+    QScreen* a_ = nullptr;
+    QScreen* b_ = nullptr;
+    SnakeFrm* main_ = nullptr;
+};
+
+QTEST_MAIN(ScreenChangeTest)
+#include "screen_change_test.moc"
