@@ -1,4 +1,4 @@
-# The product's names and numbers, written once. CMake reads them here; the
+# The product's names and numbers, written once (included once Qt is found). CMake reads them here; the
 # configure step writes them into <build>/product.sh (cmake/product.sh.in) for
 # the shell checks, which source that file rather than spell them again.
 
@@ -47,6 +47,16 @@ function(zv_icon_file size out)
         set(${out} ${PROJECT_SOURCE_DIR}/assets/icon-${size}.png PARENT_SCOPE)
     endif()
 endfunction()
+
+# The Windows build: which Qt for Windows it is built against.
+set(ZV_QT_DEBIAN_VERSION "")
+set(ZV_QT_VERSION "")
+set(ZV_QT_COMPILER "")
+if(WIN32 AND NOT ZV_CORE_ONLY)
+    include(${CMAKE_CURRENT_LIST_DIR}/qt_windows_marker.cmake)
+    get_filename_component(qt_prefix ${Qt6_DIR}/../../.. ABSOLUTE)
+    zv_read_qt_windows_marker(${qt_prefix})
+endif()
 
 string(REPLACE ";" " " ZV_ICON_SIZES_SH "${ZV_ICON_SIZES}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/product.sh.in ${PROJECT_BINARY_DIR}/product.sh @ONLY)
