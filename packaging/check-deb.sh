@@ -12,4 +12,4 @@ if [[ $# -ne 1 ]]; then
 fi
 # The installed files were checked with the rest of ./test.sh; the package's
 # own tests are the deb_ ones.
-exec ctest --test-dir "$1" --label-regex '^package$' --tests-regex '^deb_' --output-on-failure --no-tests=error
+exec ctest --test-dir "$1" --parallel "$(nproc)" --label-regex '^package$' --tests-regex '^deb_' --output-on-failure --no-tests=error
