@@ -1,35 +1,30 @@
 #!/usr/bin/env bash
-# Installs whatever is missing, builds, and runs every test: the unit, widget
-# and end-to-end tiers; the unit and widget tests again under AddressSanitizer,
-# UndefinedBehaviorSanitizer, LeakSanitizer and the standard library's checks;
-# the layout of the C++ files; the whole game built for Windows and run under
-# Wine (scripts/wine-tests.sh). The builds are the presets of CMakePresets.json.
-# Exits non-zero on any failure. Safe to run again: builds are incremental.
+# Installs whatever is missing, builds, and runs every test: the workflow
+# presets of CMakePresets.json. The sanitizer build and the Windows build
+# (against Qt for Windows, built once into a cache by scripts/qt-for-windows.sh)
+# are built first; then the Linux build, whose ctest runs the whole suite side
+# by side: the unit, widget and end-to-end tiers, the installed files, the
+# layout of the C++ files, the unit and widget tests under the sanitizers, and
+# the Windows tier under Wine. docs/testing.md tells the tiers and how to run
+# one part. Exits non-zero on any failure. Safe to run again: builds are
+# incremental.
 #
 # ZV_SKIP_WINDOWS=1 leaves out the Windows tier: a developer's shortcut only,
 # CI always runs it.
 set -euo pipefail
 cd "$(dirname "$0")"
 lists=(scripts/packages.txt packaging/packages.txt)
-[[ -f scripts/packages-wine.txt ]] && lists+=(scripts/packages-wine.txt)
+[[ ${ZV_SKIP_WINDOWS:-} == 1 ]] || lists+=(scripts/packages-wine.txt)
 scripts/setup.sh "${lists[@]}"
-jobs=$(nproc)
+# ctest runs as many tests side by side as there are cores.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
-cmake --preset default
-cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs"
-packaging/validate-install.sh build
-
-# One build of the whole program under the sanitizers runs the unit tests and
-# the real windows; LeakSanitizer reports any leak at exit.
-cmake --preset sanitize
-cmake --build --preset sanitize -j "$jobs"
-ctest --preset sanitize -j "$jobs"
-
+cmake --workflow --preset sanitize-build
 if [[ ${ZV_SKIP_WINDOWS:-} == 1 ]]; then
     echo "The Windows tier is left out (ZV_SKIP_WINDOWS=1)."
-elif [[ -x scripts/wine-tests.sh ]]; then
-    scripts/wine-tests.sh
+else
+    ZV_QT_WINDOWS=$(scripts/qt-for-windows.sh)
+    export ZV_QT_WINDOWS
+    cmake --workflow --preset mingw-build
 fi
-
-scripts/check-format.sh
+cmake --workflow --preset default

@@ -1,8 +1,8 @@
 # The Debian package, built by CPack: cpack --config <build>/CPackConfig.cmake
 # or the build's "package" target; the .deb lands in <build>/packages.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME zuppler-varduna)
-set(CPACK_PACKAGE_VENDOR "Zuppler Varduna developers")
+set(CPACK_PACKAGE_NAME ${ZV_PROGRAM})
+set(CPACK_PACKAGE_VENDOR ${ZV_PUBLISHER})
 set(CPACK_PACKAGE_CONTACT ${ZV_MAINTAINER})
 # Debian wants the synopsis without a leading article.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "snake game for one or two players on one keyboard")

@@ -23,4 +23,4 @@ add_dependencies(zuppler-varduna zv_documents)
 
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zuppler-varduna.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz linux/copyright
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zuppler-varduna)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${ZV_PROGRAM})

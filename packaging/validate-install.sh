@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the game from a build folder into a scratch folder, as the Debian
+# Installs the game from a built build folder into a scratch folder, as the Debian
 # package does (prefix /usr), and checks what lands there: exactly the program
 # in games/, its desktop entry, its AppStream metainfo, the icon at every
 # hicolor size, each icon as large as its folder says, the manual page, the
@@ -14,8 +14,11 @@ if [[ $# -ne 1 ]]; then
     exit 2
 fi
 build=$1
-app_id=io.github.zupplervarduna.ZupplerVarduna
-sizes=(16 32 48 64 128 256)
+# The names and the icon sizes, as the build was configured with them.
+source "$build/product.sh"
+app_id=$zv_app_id
+program=$zv_program
+sizes=("${zv_icon_sizes[@]}")
 
 root=$(mktemp -d)
 trap 'rm -rf "$root" "$root.changelog"' EXIT
@@ -26,15 +29,14 @@ fail() {
     failures=$((failures + 1))
 }
 
-cmake --build "$build" --target zuppler-varduna
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 
 desktop=usr/share/applications/$app_id.desktop
 metainfo=usr/share/metainfo/$app_id.metainfo.xml
-manpage=usr/share/man/man6/zuppler-varduna.6.gz
-changelog=usr/share/doc/zuppler-varduna/changelog.gz
-expected=(usr/games/zuppler-varduna "$desktop" "$metainfo" "$manpage" "$changelog"
-    usr/share/doc/zuppler-varduna/copyright)
+manpage=usr/share/man/man6/$program.6.gz
+changelog=usr/share/doc/$program/changelog.gz
+expected=(usr/games/$program "$desktop" "$metainfo" "$manpage" "$changelog"
+    usr/share/doc/$program/copyright)
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -44,8 +46,8 @@ if ! diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . ! -typ
     fail "the installed files differ from the expected ones (< expected, > installed)"
 fi
 
-[[ -x $root/usr/games/zuppler-varduna ]] || fail "usr/games/zuppler-varduna is not an executable"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+[[ -x $root/usr/games/$program ]] || fail "usr/games/$program is not an executable"
+version=$zv_version
 
 for size in "${sizes[@]}"; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
@@ -56,7 +58,7 @@ done
 
 if [[ -f $root/$desktop ]]; then
     desktop-file-validate "$root/$desktop" || fail "desktop-file-validate rejects $desktop"
-    grep -qx "Exec=zuppler-varduna" "$root/$desktop" || fail "$desktop does not start zuppler-varduna"
+    grep -qx "Exec=$program" "$root/$desktop" || fail "$desktop does not start $program"
     grep -qx "Icon=$app_id" "$root/$desktop" || fail "$desktop does not name the icon $app_id"
     grep -qx "Categories=Game;ArcadeGame;" "$root/$desktop" || fail "$desktop is not in Game and ArcadeGame"
 fi
@@ -71,7 +73,7 @@ if [[ -f $root/$metainfo ]]; then
 fi
 
 if [[ -f $root/$manpage ]]; then
-    found=$(man -M "$root/usr/share/man" -w 6 zuppler-varduna 2>/dev/null) || true
+    found=$(man -M "$root/usr/share/man" -w 6 "$program" 2>/dev/null) || true
     [[ $found == "$root/$manpage" ]] || fail "man does not find $manpage: \"$found\""
     # The way lintian reads a manual page: any message from groff is a fault.
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/$manpage" 2>&1 >/dev/null) ||

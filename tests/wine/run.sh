@@ -1,6 +1,10 @@
 #!/bin/sh
 # Runs a Windows test program under Wine for ctest: the emulator of the cross
-# build.
+# build. With ZV_WINE_SESSION set (every test of the build has it), in the
+# Wine session that tests/wine/session.sh started there.
+if [ -n "${ZV_WINE_SESSION:-}" ]; then
+    . "$ZV_WINE_SESSION/env" || exit 1
+fi
 # Wine hands no QT_ variable to a Windows program (it keeps the host's Qt
 # settings out), so the offscreen platform and the scale factor the widget
 # tests name for Linux never reach them: under Wine they run on the windows
