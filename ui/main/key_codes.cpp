@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 
 #ifdef ZV_XKB
-#include "ui/main/display_keyboard.h"
+#include "ui/main/platform/native_key_code.h"
 #endif
 
 namespace {

@@ -14,16 +14,16 @@
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
-#include "ui/main/game_fonts.h"
 #include "ui/main/main_window_shortcuts.h"
 #include "ui/main/menu_bar_line.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/no_alt_menu_focus_style.h"
 #include "ui/main/picture_box.h"
+#include "ui/main/platform/window_manager_hints.h"
 #include "ui/main/play_screen.h"
-#include "ui/main/sunken_panel.h"
-#include "ui/main/twips.h"
-#include "ui/main/window_manager_hints.h"
+#include "ui/main/widgets/game_fonts.h"
+#include "ui/main/widgets/sunken_panel.h"
+#include "ui/main/widgets/twips.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 // Keeps the X display's keyboard layout at hand: read on the first key press,
 // dropped when the X server announces a new keymap, read again at the next press.
-#include "ui/main/display_keyboard.h"
-
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <QAbstractNativeEventFilter>
@@ -9,7 +7,8 @@
 #include <QPointer>
 #include <memory>
 
-#include "ui/main/keyboard_layout.h"
+#include "ui/main/platform/keyboard_layout_x11.h"
+#include "ui/main/platform/native_key_code.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // activating a window is Qt's.
 #include <QWidget>
 
-#include "ui/main/window_manager_hints.h"
+#include "ui/main/platform/window_manager_hints.h"
 
 void WriteWindowKindHints(QWidget&, WindowKind) {}
 

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/main/window_manager_hints.h"
+#include "ui/main/platform/window_manager_hints.h"
 
 namespace {
 
