@@ -19,11 +19,11 @@
 #include "ui/main/message_panel.h"
 #include "ui/main/no_alt_menu_focus_style.h"
 #include "ui/main/picture_box.h"
-#include "ui/main/platform/window_manager_hints.h"
 #include "ui/main/play_screen.h"
 #include "ui/main/widgets/game_fonts.h"
 #include "ui/main/widgets/sunken_panel.h"
 #include "ui/main/widgets/twips.h"
+#include "ui/main/widgets/window_kind.h"
 
 namespace {
 

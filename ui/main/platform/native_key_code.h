@@ -1,10 +1,12 @@
-// The keyboard layout of the X display the program runs on, read again whenever
-// the X server's keymap changes (setxkbmap, a layout switch on the desktop).
+// The Windows virtual-key code that the platform itself gives a key event: on
+// Windows its native virtual key; on X11 the code Windows gives a key of the
+// main block under the layout in use (main_block_keys.h), read from the X
+// server's keymap again whenever it changes (setxkbmap, a layout switch on the
+// desktop). Called by the key-code translation for every key event.
 #pragma once
 
-#include <cstdint>
+class QKeyEvent;
 
-// The virtual-key code of a key of the main block pressed on the X display,
-// from the key event's X key code and state (the state carries the active
-// group). 0 for any other key, and when the program does not run on X11.
-int DisplayMainBlockKeyCode(std::uint32_t keycode, std::uint32_t state);
+// 0 when the platform gives no code for the key (a key outside the main block
+// on X11, another platform plugin than the native one): the Qt key decides then.
+int NativeKeyCode(const QKeyEvent& event);

@@ -4,6 +4,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <memory>
 
@@ -79,7 +80,9 @@ DisplayKeyboard* Instance() {
 
 }  // namespace
 
-int DisplayMainBlockKeyCode(std::uint32_t keycode, std::uint32_t state) {
+int NativeKeyCode(const QKeyEvent& event) {
+    // The scan code of an X key event is its X key code; the modifiers carry the active group.
+    if (event.nativeScanCode() == 0) return 0;
     DisplayKeyboard* keyboard = Instance();
-    return keyboard ? keyboard->code(keycode, state) : 0;
+    return keyboard ? keyboard->code(event.nativeScanCode(), event.nativeModifiers()) : 0;
 }

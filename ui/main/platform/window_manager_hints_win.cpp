@@ -1,5 +1,5 @@
-// Where Qt's window flags say everything (Windows): no hints to add, and
-// activating a window is Qt's.
+// Window manager hints on Windows: Qt's window flags say everything, so there
+// are no hints to add, and activating a window is Qt's.
 #include <QWidget>
 
 #include "ui/main/platform/window_manager_hints.h"

@@ -1,10 +1,10 @@
 // Window kinds on every platform: the platform's hints before each show, and
 // one size whatever the window manager asks for.
+#include "ui/main/widgets/window_kind.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-
-#include "ui/main/platform/window_manager_hints.h"
 
 namespace {
 
