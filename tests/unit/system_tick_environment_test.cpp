@@ -44,11 +44,7 @@ TEST(SystemTickEnvironment, TimeOfDayIsSecondsSinceMidnight) {
     const auto clock = [] {
         const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
         std::tm local{};
-#ifdef _WIN32
-        localtime_s(&local, &now);
-#else
-        localtime_r(&now, &local);
-#endif
+        if (const std::tm* converted = std::localtime(&now)) local = *converted;
         return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     };
     SystemTickEnvironment environment;

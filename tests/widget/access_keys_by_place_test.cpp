@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "ui/dialogs/player_control.h"
-#include "ui/main/keyboard_layout.h"
+#include "ui/main/platform/keyboard_layout_x11.h"
 #include "ui/main/play_screen.h"
 #include "ui/main/snake_frm.h"
-#include "ui/main/x11_properties.h"
+#include "ui/main/platform/x11_properties.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // for each (layout, key, code) the key at that place gives the code Windows
 // gives under that layout, whatever the key types with Shift; and no two keys
 // of one layout share a code.
-#include "ui/main/keyboard_layout.h"
-
 #include <QtTest>
 #include <set>
+
+#include "ui/main/platform/keyboard_layout_x11.h"
 
 namespace {
 

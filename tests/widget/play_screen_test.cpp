@@ -7,7 +7,7 @@
 #include <QPaintEvent>
 #include <QtTest>
 
-#include "ui/main/twips.h"
+#include "ui/main/widgets/twips.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "tests/widget/secondary_window.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/play_screen.h"
-#include "ui/main/twips.h"
-#include "ui/main/x11_properties.h"
+#include "ui/main/widgets/twips.h"
+#include "ui/main/platform/x11_properties.h"
 
 namespace {
 

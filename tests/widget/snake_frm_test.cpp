@@ -16,7 +16,7 @@
 #include "ui/main/message_panel.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
-#include "ui/main/twips.h"
+#include "ui/main/widgets/twips.h"
 
 namespace {
 

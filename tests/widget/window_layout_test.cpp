@@ -29,9 +29,9 @@
 #include "ui/dialogs/frame.h"
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
-#include "ui/main/game_fonts.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/snake_frm.h"
+#include "ui/main/widgets/game_fonts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "ui/main/device_pixels.h"
+#include "ui/main/widgets/device_pixels.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "ui/about/etched_line.h"
 #include "ui/about/registry.h"
 #include "ui/about/start_sys_info.h"
-#include "ui/dialogs/message_box.h"
-#include "ui/main/game_fonts.h"
-#include "ui/main/twips.h"
-#include "ui/main/window_manager_hints.h"
+#include "ui/main/widgets/game_fonts.h"
+#include "ui/main/widgets/message_box.h"
+#include "ui/main/widgets/twips.h"
+#include "ui/main/widgets/window_kind.h"
 
 namespace {
 

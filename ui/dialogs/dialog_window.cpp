@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/main/game_fonts.h"
-#include "ui/main/twips.h"
-#include "ui/main/window_manager_hints.h"
+#include "ui/main/widgets/game_fonts.h"
+#include "ui/main/widgets/twips.h"
+#include "ui/main/widgets/window_kind.h"
 
 void MakeToolWindow(QWidget& window, const QString& caption, int clientWidthTwips, int clientHeightTwips) {
     // A tool window stays out of the taskbar and has no icon; the customize hint

@@ -10,9 +10,9 @@
 #include "ui/dialogs/frame.h"
 #include "ui/dialogs/game_options.h"
 #include "ui/dialogs/shared_access_keys.h"
-#include "ui/dialogs/tick_marks.h"
+#include "ui/dialogs/tick_mark_style.h"
 #include "ui/dialogs/up_down.h"
-#include "ui/main/sunken_panel.h"
+#include "ui/main/widgets/sunken_panel.h"
 
 Game_Custom::Game_Custom(SnakeEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
     Form_Load();

@@ -7,8 +7,8 @@
 #include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/drop_down_list.h"
 #include "ui/dialogs/frame.h"
-#include "ui/dialogs/message_box.h"
 #include "ui/dialogs/shared_access_keys.h"
+#include "ui/main/widgets/message_box.h"
 
 namespace {
 

@@ -7,10 +7,7 @@
 #include <QKeyEvent>
 
 #include "ui/main/mark_key_codes.h"
-
-#ifdef ZV_XKB
-#include "ui/main/display_keyboard.h"
-#endif
+#include "ui/main/platform/native_key_code.h"
 
 namespace {
 
@@ -76,14 +73,6 @@ int WindowsKeyCode(int qtKey, bool keypad) {
 }
 
 int WindowsKeyCode(const QKeyEvent& event) {
-#ifdef Q_OS_WIN
-    if (const quint32 native = event.nativeVirtualKey(); native != 0 && native <= 0xFF) return int(native);
-#elif defined(ZV_XKB)
-    if (event.nativeScanCode() != 0) {
-        if (const int code = DisplayMainBlockKeyCode(event.nativeScanCode(), event.nativeModifiers());
-            code != 0)
-            return code;
-    }
-#endif
+    if (const int code = NativeKeyCode(event); code != 0) return code;
     return WindowsKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
 }

@@ -3,8 +3,8 @@
 
 #include <QLabel>
 
-#include "ui/main/game_fonts.h"
-#include "ui/main/twips.h"
+#include "ui/main/widgets/game_fonts.h"
+#include "ui/main/widgets/twips.h"
 
 namespace {
 

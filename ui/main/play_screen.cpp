@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/main/device_pixels.h"
-#include "ui/main/game_fonts.h"
 #include "ui/main/key_codes.h"
-#include "ui/main/twips.h"
+#include "ui/main/widgets/device_pixels.h"
+#include "ui/main/widgets/game_fonts.h"
+#include "ui/main/widgets/twips.h"
 
 namespace {
 

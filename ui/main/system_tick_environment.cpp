@@ -9,12 +9,9 @@ double SystemTickEnvironment::TimeOfDay() {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
+    // The game has one thread: the local time's shared result is safe to read.
     std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
+    if (const std::tm* converted = std::localtime(&seconds)) local = *converted;
     const double fraction = duration_cast<duration<double>>(now - system_clock::from_time_t(seconds)).count();
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/main/window_manager_sight.h"
+#include "ui/main/platform/window_manager_sight.h"
 
 WindowSightWatch::WindowSightWatch(QWidget& window, Report report)
     : QObject(&window), window_(window), report_(std::move(report)) {

@@ -1,15 +1,15 @@
 // Keeps the X display's keyboard layout at hand: read on the first key press,
 // dropped when the X server announces a new keymap, read again at the next press.
-#include "ui/main/display_keyboard.h"
-
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <memory>
 
-#include "ui/main/keyboard_layout.h"
+#include "ui/main/platform/keyboard_layout_x11.h"
+#include "ui/main/platform/native_key_code.h"
 
 namespace {
 
@@ -80,7 +80,9 @@ DisplayKeyboard* Instance() {
 
 }  // namespace
 
-int DisplayMainBlockKeyCode(std::uint32_t keycode, std::uint32_t state) {
+int NativeKeyCode(const QKeyEvent& event) {
+    // The scan code of an X key event is its X key code; the modifiers carry the active group.
+    if (event.nativeScanCode() == 0) return 0;
     DisplayKeyboard* keyboard = Instance();
-    return keyboard ? keyboard->code(keycode, state) : 0;
+    return keyboard ? keyboard->code(event.nativeScanCode(), event.nativeModifiers()) : 0;
 }

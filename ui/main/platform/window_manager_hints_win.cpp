@@ -1,8 +1,8 @@
-// Where Qt's window flags say everything (Windows): no hints to add, and
-// activating a window is Qt's.
+// Window manager hints on Windows: Qt's window flags say everything, so there
+// are no hints to add, and activating a window is Qt's.
 #include <QWidget>
 
-#include "ui/main/window_manager_hints.h"
+#include "ui/main/platform/window_manager_hints.h"
 
 void WriteWindowKindHints(QWidget&, WindowKind) {}
 

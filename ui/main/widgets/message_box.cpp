@@ -1,12 +1,12 @@
 // The plain-OK message box over the window it speaks for.
-#include "ui/dialogs/message_box.h"
+#include "ui/main/widgets/message_box.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/main/window_manager_hints.h"
+#include "ui/main/platform/window_manager_hints.h"
 
 namespace {
 

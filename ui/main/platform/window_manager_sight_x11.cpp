@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ui/main/window_manager_sight.h"
-#include "ui/main/x11_properties.h"
+#include "ui/main/platform/window_manager_sight.h"
+#include "ui/main/platform/x11_properties.h"
 
 namespace {
 

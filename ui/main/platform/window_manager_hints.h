@@ -13,13 +13,8 @@ enum class WindowKind {
     FixedDialog,  // fixed size, close only, not in the taskbar
 };
 
-// Called once by each window as it is built. The hints are written every time
-// the window is about to show, before the window manager first sees it. Every
-// kind has one size: full screen or maximised, which window managers offer all
-// the same, is turned down.
-void SetWindowKind(QWidget& window, WindowKind kind);
-
-// The platform's part of SetWindowKind, for window just before it shows.
+// The platform's hints for window's kind, written just before it shows
+// (SetWindowKind, window_kind.h, calls it).
 void WriteWindowKindHints(QWidget& window, WindowKind kind);
 
 // Gives window the focus, as the window a closed message box spoke for. A

@@ -18,7 +18,6 @@ class DevicePixels {
     // logicalSize is the widget's size in its own pixels.
     DevicePixels(QPainter& painter, const QSize& logicalSize);
 
-    double ratio() const { return ratio_; }
     // The widget's own device pixels, from (0, 0).
     QSize size() const { return size_; }
     // The device pixels that a rectangle in the widget's own pixels covers.
