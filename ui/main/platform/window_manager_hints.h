@@ -14,23 +14,23 @@ enum class WindowKind {
 };
 
 // The platform's hints for window's kind, written just before it shows
-// (SetWindowKind, window_kind.h, calls it).
-void WriteWindowKindHints(QWidget& window, WindowKind kind);
+// (setWindowKind, window_kind.h, calls it).
+void writeWindowKindHints(QWidget& window, WindowKind kind);
 
 // Gives window the focus, as the window a closed message box spoke for. A
 // window manager gives the focus away when the box goes, and one that stamps
 // the change with the time of the key that closed the box would see its change
 // refused by the X server: the request leaves the stamp to the manager.
-void TakeFocusBack(QWidget& window);
+void takeFocusBack(QWidget& window);
 
 // A window manager can keep the X focus on one of the game's windows while a
 // secondary window is open, and leave it there when that one closes, without
 // a focus event: weston's keeps it on the main window. Qt then believes nothing
 // of the game is active and the main window's menu shortcuts are dead.
-// NoticeSecondaryWindowGone is called as a secondary window hides: if the X
+// noticeSecondaryWindowGone is called as a secondary window hides: if the X
 // focus is on another shown window of the game, not on the one that went, that
-// window is noted, and NoticeFocusKept (called then, and whenever the keyboard
+// window is noted, and noticeFocusKept (called then, and whenever the keyboard
 // focus leaves every widget of the game) tells Qt it is active while the X
 // focus stays there.
-void NoticeSecondaryWindowGone(QWidget& window);
-void NoticeFocusKept();
+void noticeSecondaryWindowGone(QWidget& window);
+void noticeFocusKept();

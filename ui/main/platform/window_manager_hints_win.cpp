@@ -4,13 +4,13 @@
 
 #include "ui/main/platform/window_manager_hints.h"
 
-void WriteWindowKindHints(QWidget&, WindowKind) {}
+void writeWindowKindHints(QWidget&, WindowKind) {}
 
 // Windows tells Qt of every activation.
-void NoticeSecondaryWindowGone(QWidget&) {}
-void NoticeFocusKept() {}
+void noticeSecondaryWindowGone(QWidget&) {}
+void noticeFocusKept() {}
 
-void TakeFocusBack(QWidget& window) {
+void takeFocusBack(QWidget& window) {
     window.raise();
     window.activateWindow();
 }

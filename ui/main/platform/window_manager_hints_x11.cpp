@@ -38,19 +38,19 @@ constexpr KindHints kKindHints[] = {
     {kFuncMove | kFuncClose, kDecorBorder | kDecorTitle | kDecorMenu, false},
 };
 
-void WriteHints(xcb_connection_t* connection, xcb_window_t window, const KindHints& hints) {
+void writeHints(xcb_connection_t* connection, xcb_window_t window, const KindHints& hints) {
     const std::uint32_t motif[5] = {kMotifFunctions | kMotifDecorations, hints.functions, hints.decorations,
                                     0, 0};
-    const xcb_atom_t motifAtom = Atom(connection, "_MOTIF_WM_HINTS");
+    const xcb_atom_t motifAtom = internAtom(connection, "_MOTIF_WM_HINTS");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, motifAtom, motifAtom, 32, 5, motif);
     if (hints.inTaskbar) return;
 
     // The window is not mapped yet, so its state is ours to write; Qt keeps what
     // it finds there when it adds its own states at the map.
-    const xcb_atom_t stateAtom = Atom(connection, "_NET_WM_STATE");
-    std::vector<xcb_atom_t> states = Property32(connection, window, stateAtom, XCB_ATOM_ATOM);
+    const xcb_atom_t stateAtom = internAtom(connection, "_NET_WM_STATE");
+    std::vector<xcb_atom_t> states = property32(connection, window, stateAtom, XCB_ATOM_ATOM);
     for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t state = Atom(connection, name);
+        const xcb_atom_t state = internAtom(connection, name);
         bool present = false;
         for (xcb_atom_t s : states) present = present || s == state;
         if (!present) states.push_back(state);
@@ -61,16 +61,16 @@ void WriteHints(xcb_connection_t* connection, xcb_window_t window, const KindHin
 
 }  // namespace
 
-void WriteWindowKindHints(QWidget& window, WindowKind kind) {
-    if (xcb_connection_t* connection = XConnection(); connection && window.isWindow())
-        WriteHints(connection, xcb_window_t(window.winId()), kKindHints[int(kind)]);
+void writeWindowKindHints(QWidget& window, WindowKind kind) {
+    if (xcb_connection_t* connection = xConnection(); connection && window.isWindow())
+        writeHints(connection, xcb_window_t(window.winId()), kKindHints[int(kind)]);
 }
 
-void TakeFocusBack(QWidget& window) {
+void takeFocusBack(QWidget& window) {
     // Qt's own request moves the focus where no window manager runs.
     window.raise();
     window.activateWindow();
-    xcb_connection_t* connection = XConnection();
+    xcb_connection_t* connection = xConnection();
     if (!connection || !window.isWindow() || !window.isVisible()) return;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen) return;
@@ -79,7 +79,7 @@ void TakeFocusBack(QWidget& window) {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = xcb_window_t(window.winId());
-    message.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+    message.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
     message.data.data32[0] = 1;
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -104,8 +104,8 @@ xcb_window_t InputFocus(xcb_connection_t* connection) {
 
 }  // namespace
 
-void NoticeSecondaryWindowGone(QWidget& window) {
-    xcb_connection_t* connection = XConnection();
+void noticeSecondaryWindowGone(QWidget& window) {
+    xcb_connection_t* connection = xConnection();
     if (!connection) return;
     const xcb_window_t focus = InputFocus(connection);
     g_focusKeptOn = nullptr;
@@ -113,11 +113,11 @@ void NoticeSecondaryWindowGone(QWidget& window) {
     for (QWidget* other : QApplication::topLevelWidgets())
         if (other != &window && other->isVisible() && other->internalWinId() == WId(focus))
             g_focusKeptOn = other;
-    if (g_focusKeptOn) QTimer::singleShot(0, g_focusKeptOn, [] { NoticeFocusKept(); });
+    if (g_focusKeptOn) QTimer::singleShot(0, g_focusKeptOn, [] { noticeFocusKept(); });
 }
 
-void NoticeFocusKept() {
-    xcb_connection_t* connection = XConnection();
+void noticeFocusKept() {
+    xcb_connection_t* connection = xConnection();
     if (!connection || !g_focusKeptOn || QApplication::activeWindow()) return;
     if (g_focusKeptOn->isVisible() && InputFocus(connection) == xcb_window_t(g_focusKeptOn->internalWinId()))
         QApplication::setActiveWindow(g_focusKeptOn);

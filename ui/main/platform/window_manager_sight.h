@@ -15,10 +15,10 @@ class WindowManagerSight {
   public:
     virtual ~WindowManagerSight() = default;
     // Fills in hidden, shaded, otherWorkspace and desktopShown as the manager has them now.
-    virtual void Read(WindowSight& sight) const = 0;
+    virtual void read(WindowSight& sight) const = 0;
 };
 
 // Watches what the window manager says about window, a top-level window whose
 // native window exists; calls changed, from the event loop, whenever it may have
 // changed. Under no window manager, or no X11, nothing is ever hidden.
-std::unique_ptr<WindowManagerSight> WatchWindowManagerSight(QWidget& window, std::function<void()> changed);
+std::unique_ptr<WindowManagerSight> watchWindowManagerSight(QWidget& window, std::function<void()> changed);

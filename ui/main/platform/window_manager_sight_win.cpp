@@ -8,11 +8,11 @@ namespace {
 
 class NoWindowManagerSight : public WindowManagerSight {
   public:
-    void Read(WindowSight&) const override {}
+    void read(WindowSight&) const override {}
 };
 
 }  // namespace
 
-std::unique_ptr<WindowManagerSight> WatchWindowManagerSight(QWidget&, std::function<void()>) {
+std::unique_ptr<WindowManagerSight> watchWindowManagerSight(QWidget&, std::function<void()>) {
     return std::make_unique<NoWindowManagerSight>();
 }

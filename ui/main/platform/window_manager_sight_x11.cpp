@@ -32,29 +32,29 @@ class X11WindowManagerSight : public WindowManagerSight, public QAbstractNativeE
           widget_(&window),
           changed_(std::move(changed)) {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        state_ = Atom(connection_, "_NET_WM_STATE");
-        stateHidden_ = Atom(connection_, "_NET_WM_STATE_HIDDEN");
-        stateShaded_ = Atom(connection_, "_NET_WM_STATE_SHADED");
-        desktop_ = Atom(connection_, "_NET_WM_DESKTOP");
-        currentDesktop_ = Atom(connection_, "_NET_CURRENT_DESKTOP");
-        showingDesktop_ = Atom(connection_, "_NET_SHOWING_DESKTOP");
+        state_ = internAtom(connection_, "_NET_WM_STATE");
+        stateHidden_ = internAtom(connection_, "_NET_WM_STATE_HIDDEN");
+        stateShaded_ = internAtom(connection_, "_NET_WM_STATE_SHADED");
+        desktop_ = internAtom(connection_, "_NET_WM_DESKTOP");
+        currentDesktop_ = internAtom(connection_, "_NET_CURRENT_DESKTOP");
+        showingDesktop_ = internAtom(connection_, "_NET_SHOWING_DESKTOP");
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~X11WindowManagerSight() override {
         if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
     }
 
-    void Read(WindowSight& sight) const override {
-        const std::vector<std::uint32_t> states = Property32(connection_, window_, state_, XCB_ATOM_ATOM);
+    void read(WindowSight& sight) const override {
+        const std::vector<std::uint32_t> states = property32(connection_, window_, state_, XCB_ATOM_ATOM);
         sight.hidden = Contains(states, stateHidden_);
         sight.shaded = Contains(states, stateShaded_);
-        const std::vector<std::uint32_t> mine = Property32(connection_, window_, desktop_, XCB_ATOM_CARDINAL);
+        const std::vector<std::uint32_t> mine = property32(connection_, window_, desktop_, XCB_ATOM_CARDINAL);
         const std::vector<std::uint32_t> shown =
-            Property32(connection_, root_, currentDesktop_, XCB_ATOM_CARDINAL);
+            property32(connection_, root_, currentDesktop_, XCB_ATOM_CARDINAL);
         sight.otherWorkspace = !mine.empty() && !shown.empty() && mine.front() != kAllWorkspaces &&
                                mine.front() != shown.front();
         const std::vector<std::uint32_t> showing =
-            Property32(connection_, root_, showingDesktop_, XCB_ATOM_CARDINAL);
+            property32(connection_, root_, showingDesktop_, XCB_ATOM_CARDINAL);
         sight.desktopShown = !showing.empty() && showing.front() != 0;
     }
 
@@ -82,13 +82,13 @@ class X11WindowManagerSight : public WindowManagerSight, public QAbstractNativeE
 
 class NoWindowManagerSight : public WindowManagerSight {
   public:
-    void Read(WindowSight&) const override {}
+    void read(WindowSight&) const override {}
 };
 
 }  // namespace
 
-std::unique_ptr<WindowManagerSight> WatchWindowManagerSight(QWidget& window, std::function<void()> changed) {
-    if (xcb_connection_t* connection = XConnection())
+std::unique_ptr<WindowManagerSight> watchWindowManagerSight(QWidget& window, std::function<void()> changed) {
+    if (xcb_connection_t* connection = xConnection())
         return std::make_unique<X11WindowManagerSight>(connection, window, std::move(changed));
     return std::make_unique<NoWindowManagerSight>();
 }

@@ -41,7 +41,7 @@ class OneSizeOnEveryScreen : public QObject {
 
 }  // namespace
 
-void KeepOneSizeOnEveryScreen() {
+void keepOneSizeOnEveryScreen() {
     static OneSizeOnEveryScreen* keeper = nullptr;
     if (keeper || !qApp) return;
     keeper = new OneSizeOnEveryScreen(qApp);

@@ -6,4 +6,4 @@
 // Watches every top-level window of fixed size (minimum = maximum, message
 // boxes included) from now on. Called by each window as it is built; the
 // first call does the work.
-void KeepOneSizeOnEveryScreen();
+void keepOneSizeOnEveryScreen();

@@ -19,9 +19,9 @@ class WindowKindKeeper : public QObject {
         if (watched != &window_) return false;
         // A show that only brings the window back from the taskbar is the window
         // manager's, on a window it knows already.
-        if (event->type() == QEvent::Show && !event->spontaneous()) WriteWindowKindHints(window_, kind_);
+        if (event->type() == QEvent::Show && !event->spontaneous()) writeWindowKindHints(window_, kind_);
         if (event->type() == QEvent::Hide && !event->spontaneous() && kind_ != WindowKind::Main)
-            NoticeSecondaryWindowGone(window_);
+            noticeSecondaryWindowGone(window_);
         if (event->type() == QEvent::WindowStateChange) {
             // Turned down once the change is over, and the window given its one
             // size again: Windows would keep the full-screen frame's size for
@@ -43,14 +43,14 @@ class WindowKindKeeper : public QObject {
 
 }  // namespace
 
-void SetWindowKind(QWidget& window, WindowKind kind) {
+void setWindowKind(QWidget& window, WindowKind kind) {
     window.installEventFilter(new WindowKindKeeper(window, kind));
     // Whenever the game's keyboard focus goes nowhere (a window closed, another
     // program took over, or Qt gave up on a window that never got the focus),
     // the X focus shows whether it is really gone; once Qt's own change is over.
     if (kind == WindowKind::Main)
         QObject::connect(qApp, &QApplication::focusChanged, &window, [](QWidget*, QWidget* now) {
-            if (!now) QTimer::singleShot(0, qApp, [] { NoticeFocusKept(); });
+            if (!now) QTimer::singleShot(0, qApp, [] { noticeFocusKept(); });
         });
-    KeepOneSizeOnEveryScreen();
+    keepOneSizeOnEveryScreen();
 }
