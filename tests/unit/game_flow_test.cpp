@@ -25,7 +25,7 @@ const char* NameOf(Event e) {
 class GameFlowTest : public ::testing::Test {
   protected:
     GameFlowTest() {
-        game.Load(8000, 6000);
+        game.load(8000, 6000);
         game.engine.InitialLevel = 3;
     }
 
@@ -141,7 +141,7 @@ TEST_F(GameFlowTest, EveryTransitionOfTheStateTable) {
             EXPECT_EQ(window.pauseCaption, "Level " + std::to_string(row.level));
         }
         if (row.to == GameState::Running) {
-            EXPECT_EQ(window.timerInterval, game.engine.TickInterval);
+            EXPECT_EQ(window.interval, game.engine.TickInterval);
         }
         if (row.to == GameState::Paused) {
             EXPECT_EQ(window.pauseCaption, "Paused");
@@ -161,10 +161,10 @@ TEST_F(GameFlowTest, PauseAndResumeShowAndHideThePauseMessage) {
     EXPECT_EQ(window.pauseCaption, "Paused");
     EXPECT_EQ(window.pressF3, "Press F3 to resume");
     EXPECT_EQ(window.pressF2, "Press F2 to start a new Game");
-    EXPECT_EQ(window.timerInterval, 0);
+    EXPECT_EQ(window.interval, 0);
     game.Pause_Game_Click();
     EXPECT_FALSE(window.pauseScreenVisible);
-    EXPECT_EQ(window.timerInterval, 41);
+    EXPECT_EQ(window.interval, 41);
 }
 
 // A key pressed while the game waits turns the snake at once, and its latch holds
@@ -249,7 +249,7 @@ TEST_F(GameFlowTest, ACrashRebuildsTheLevelAndKeepsScores) {
     EXPECT_EQ(game.engine.FoodCount, 0);
     EXPECT_EQ(game.engine.player(1).X, 25);  // level 3's start cells
     EXPECT_EQ(game.engine.player(2).X, 55);
-    EXPECT_EQ(game.engine.Board.At(20, 10), CellWall);
+    EXPECT_EQ(game.engine.Board.at(20, 10), CellWall);
 }
 
 TEST_F(GameFlowTest, AdvanceLevelPaysEachLivingPlayerTheLevelTimesAHundred) {

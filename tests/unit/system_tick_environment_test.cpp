@@ -13,9 +13,9 @@ namespace {
 
 std::vector<double> Draw(double seed, int n) {
     SystemTickEnvironment environment;
-    environment.Randomize(seed);
+    environment.randomize(seed);
     std::vector<double> numbers;
-    for (int i = 0; i < n; ++i) numbers.push_back(environment.Rnd());
+    for (int i = 0; i < n; ++i) numbers.push_back(environment.rnd());
     return numbers;
 }
 
@@ -49,7 +49,7 @@ TEST(SystemTickEnvironment, TimeOfDayIsSecondsSinceMidnight) {
     };
     SystemTickEnvironment environment;
     const int before = clock();
-    const double t = environment.TimeOfDay();
+    const double t = environment.timeOfDay();
     const int after = clock();
     EXPECT_GE(t, 0.0);
     EXPECT_LT(t, 86401.0);

@@ -9,7 +9,7 @@
 inline constexpr char kAppTitle[] = "Zuppler Varduna";
 
 // "Version " followed by major, minor and revision, e.g. "Version 1.0.0".
-inline std::string VersionText() {
+inline std::string versionText() {
     return "Version " + std::to_string(ZV_VERSION_MAJOR) + "." + std::to_string(ZV_VERSION_MINOR) + "." +
            std::to_string(ZV_VERSION_PATCH);
 }

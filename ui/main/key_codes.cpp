@@ -47,7 +47,7 @@ constexpr KeyPair kKeys[] = {
 };
 // clang-format on
 
-int Find(const KeyPair* begin, const KeyPair* end, int qtKey) {
+int findCode(const KeyPair* begin, const KeyPair* end, int qtKey) {
     for (const KeyPair* k = begin; k != end; ++k)
         if (k->qtKey == qtKey) return k->code;
     return 0;
@@ -55,18 +55,18 @@ int Find(const KeyPair* begin, const KeyPair* end, int qtKey) {
 
 }  // namespace
 
-int WindowsKeyCode(int qtKey, bool keypad) {
+int windowsKeyCode(int qtKey, bool keypad) {
     if (keypad) {
-        const int code = Find(std::begin(kKeypad), std::end(kKeypad), qtKey);
+        const int code = findCode(std::begin(kKeypad), std::end(kKeypad), qtKey);
         if (code != 0) return code;
     }
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 48 + (qtKey - Qt::Key_0);
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 65 + (qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
-    return Find(std::begin(kKeys), std::end(kKeys), qtKey);
+    return findCode(std::begin(kKeys), std::end(kKeys), qtKey);
 }
 
-int WindowsKeyCode(const QKeyEvent& event) {
-    if (const int code = NativeKeyCode(event); code != 0) return code;
-    return WindowsKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+int windowsKeyCode(const QKeyEvent& event) {
+    if (const int code = nativeKeyCode(event); code != 0) return code;
+    return windowsKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
 }

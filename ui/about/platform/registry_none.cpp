@@ -6,18 +6,18 @@ namespace {
 
 class NoRegistry : public Registry {
   public:
-    RegOpenResult OpenKeyForReading(std::uint32_t, const std::string&) override { return {}; }
+    RegOpenResult openKeyForReading(std::uint32_t, const std::string&) override { return {}; }
 
-    RegQueryResult QueryValue(RegKeyHandle, const std::string&, unsigned char*, std::uint32_t) override {
+    RegQueryResult queryValue(RegKeyHandle, const std::string&, unsigned char*, std::uint32_t) override {
         return {};
     }
 
-    void CloseKey(RegKeyHandle) override {}
+    void closeKey(RegKeyHandle) override {}
 };
 
 }  // namespace
 
-Registry& SystemRegistry() {
+Registry& systemRegistry() {
     static NoRegistry registry;
     return registry;
 }

@@ -8,23 +8,23 @@ namespace {
 
 // The predefined root keys are 32-bit numbers that Windows sign-extends into a
 // handle; HKEY_LOCAL_MACHINE is defined the same way.
-HKEY RootHandle(std::uint32_t root) {
+HKEY rootHandle(std::uint32_t root) {
     return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG_PTR>(static_cast<LONG>(root))));
 }
 
 class WinRegistry : public Registry {
   public:
-    RegOpenResult OpenKeyForReading(std::uint32_t root, const std::string& keyName) override {
+    RegOpenResult openKeyForReading(std::uint32_t root, const std::string& keyName) override {
         HKEY key = nullptr;
         RegOpenResult result;
-        result.status = RegOpenKeyExA(RootHandle(root), keyName.c_str(), 0, KEY_READ, &key);
+        result.status = RegOpenKeyExA(rootHandle(root), keyName.c_str(), 0, KEY_READ, &key);
         if (result.status == ERROR_SUCCESS) {
             result.key = reinterpret_cast<RegKeyHandle>(key);
         }
         return result;
     }
 
-    RegQueryResult QueryValue(RegKeyHandle key, const std::string& valueName, unsigned char* buffer,
+    RegQueryResult queryValue(RegKeyHandle key, const std::string& valueName, unsigned char* buffer,
                               std::uint32_t size) override {
         DWORD type = 0;
         DWORD stored = size;
@@ -36,12 +36,12 @@ class WinRegistry : public Registry {
         return result;
     }
 
-    void CloseKey(RegKeyHandle key) override { RegCloseKey(reinterpret_cast<HKEY>(key)); }
+    void closeKey(RegKeyHandle key) override { RegCloseKey(reinterpret_cast<HKEY>(key)); }
 };
 
 }  // namespace
 
-Registry& SystemRegistry() {
+Registry& systemRegistry() {
     static WinRegistry registry;
     return registry;
 }

@@ -9,22 +9,22 @@ namespace {
 
 class NoFileTest : public FileTest {
   public:
-    bool FileExists(const std::string&) override { return false; }
+    bool fileExists(const std::string&) override { return false; }
 };
 
 class NoProgramStarter : public ProgramStarter {
   public:
-    bool StartProgram(const std::string&) override { return false; }
+    bool startProgram(const std::string&) override { return false; }
 };
 
 }  // namespace
 
-FileTest& SystemFileTest() {
+FileTest& systemFileTest() {
     static NoFileTest files;
     return files;
 }
 
-ProgramStarter& SystemProgramStarter() {
+ProgramStarter& systemProgramStarter() {
     static NoProgramStarter starter;
     return starter;
 }

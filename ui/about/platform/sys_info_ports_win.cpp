@@ -10,7 +10,7 @@ namespace {
 
 class WinFileTest : public FileTest {
   public:
-    bool FileExists(const std::string& path) override {
+    bool fileExists(const std::string& path) override {
         const DWORD attributes = GetFileAttributesA(path.c_str());
         return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     }
@@ -18,7 +18,7 @@ class WinFileTest : public FileTest {
 
 class WinProgramStarter : public ProgramStarter {
   public:
-    bool StartProgram(const std::string& path) override {
+    bool startProgram(const std::string& path) override {
         // The registry says which program to run, so the path names the program
         // and nothing else: it is the application name, never a command line to
         // be split at its spaces (which for "C:\Program Files\..." could start
@@ -47,12 +47,12 @@ class WinProgramStarter : public ProgramStarter {
 
 }  // namespace
 
-FileTest& SystemFileTest() {
+FileTest& systemFileTest() {
     static WinFileTest files;
     return files;
 }
 
-ProgramStarter& SystemProgramStarter() {
+ProgramStarter& systemProgramStarter() {
     static WinProgramStarter starter;
     return starter;
 }

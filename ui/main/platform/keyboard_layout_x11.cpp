@@ -6,7 +6,7 @@
 
 #include <string>
 
-std::unique_ptr<KeyboardLayout> KeyboardLayout::FromNames(const char* layout, const char* variant) {
+std::unique_ptr<KeyboardLayout> KeyboardLayout::fromNames(const char* layout, const char* variant) {
     xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     if (context == nullptr) return nullptr;
     const xkb_rule_names names{"evdev", "pc105", layout, variant, ""};
@@ -18,7 +18,7 @@ std::unique_ptr<KeyboardLayout> KeyboardLayout::FromNames(const char* layout, co
     return std::unique_ptr<KeyboardLayout>(new KeyboardLayout(context, keymap));
 }
 
-std::unique_ptr<KeyboardLayout> KeyboardLayout::FromX11(xcb_connection_t* connection, std::int32_t device) {
+std::unique_ptr<KeyboardLayout> KeyboardLayout::fromX11(xcb_connection_t* connection, std::int32_t device) {
     xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     if (context == nullptr) return nullptr;
     xkb_keymap* keymap =
@@ -33,7 +33,7 @@ std::unique_ptr<KeyboardLayout> KeyboardLayout::FromX11(xcb_connection_t* connec
 KeyboardLayout::KeyboardLayout(xkb_context* context, xkb_keymap* keymap)
     : context_(context), keymap_(keymap) {
     for (std::size_t n = 0; n < kMainBlockKeys; ++n)
-        keycodes_[n] = KeycodeAt(std::string(MainBlockPlace(n)).c_str());
+        keycodes_[n] = keycodeAt(std::string(mainBlockPlace(n)).c_str());
     const xkb_layout_index_t groups = xkb_keymap_num_layouts(keymap_);
     for (xkb_layout_index_t group = 0; group < groups; ++group) {
         std::array<std::uint32_t, kMainBlockKeys> symbols{};
@@ -45,7 +45,7 @@ KeyboardLayout::KeyboardLayout(xkb_context* context, xkb_keymap* keymap)
                 xkb_keymap_key_get_syms_by_level(keymap_, keycodes_[n], group % keyGroups, 0, &syms) == 1)
                 symbols[n] = syms[0];
         }
-        codes_.push_back(MainBlockCodes(symbols));
+        codes_.push_back(mainBlockCodes(symbols));
     }
 }
 
@@ -54,14 +54,14 @@ KeyboardLayout::~KeyboardLayout() {
     xkb_context_unref(context_);
 }
 
-int KeyboardLayout::MainBlockCode(std::uint32_t keycode, std::uint32_t group) const {
+int KeyboardLayout::mainBlockCode(std::uint32_t keycode, std::uint32_t group) const {
     if (keycode == 0 || codes_.empty()) return 0;
     for (std::size_t n = 0; n < kMainBlockKeys; ++n)
         if (keycodes_[n] == keycode) return codes_[group % codes_.size()][n];
     return 0;
 }
 
-std::uint32_t KeyboardLayout::KeycodeAt(const char* place) const {
+std::uint32_t KeyboardLayout::keycodeAt(const char* place) const {
     const xkb_keycode_t keycode = xkb_keymap_key_by_name(keymap_, place);
     return keycode == XKB_KEYCODE_INVALID ? 0 : keycode;
 }

@@ -18,9 +18,9 @@ class KeyboardLayout {
   public:
     // The layout the system's XKB rules make of these names ("fr", "de", "ru";
     // several groups as "us,ru"); null if they name no layout.
-    static std::unique_ptr<KeyboardLayout> FromNames(const char* layout, const char* variant = "");
+    static std::unique_ptr<KeyboardLayout> fromNames(const char* layout, const char* variant = "");
     // The layout the X server gives its core keyboard now; null if it cannot be read.
-    static std::unique_ptr<KeyboardLayout> FromX11(xcb_connection_t* connection, std::int32_t device);
+    static std::unique_ptr<KeyboardLayout> fromX11(xcb_connection_t* connection, std::int32_t device);
 
     ~KeyboardLayout();
     KeyboardLayout(const KeyboardLayout&) = delete;
@@ -28,9 +28,9 @@ class KeyboardLayout {
 
     // The code of the key with this X key code in this group (group 0 is the
     // first layout); 0 for a key outside the main block.
-    int MainBlockCode(std::uint32_t keycode, std::uint32_t group) const;
+    int mainBlockCode(std::uint32_t keycode, std::uint32_t group) const;
     // The X key code of the key at an XKB place ("AC01"); 0 if there is none.
-    std::uint32_t KeycodeAt(const char* place) const;
+    std::uint32_t keycodeAt(const char* place) const;
 
   private:
     KeyboardLayout(xkb_context* context, xkb_keymap* keymap);

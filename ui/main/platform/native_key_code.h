@@ -9,4 +9,4 @@ class QKeyEvent;
 
 // 0 when the platform gives no code for the key (a key outside the main block
 // on X11, another platform plugin than the native one): the Qt key decides then.
-int NativeKeyCode(const QKeyEvent& event);
+int nativeKeyCode(const QKeyEvent& event);

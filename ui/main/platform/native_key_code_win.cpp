@@ -3,7 +3,7 @@
 
 #include "ui/main/platform/native_key_code.h"
 
-int NativeKeyCode(const QKeyEvent& event) {
+int nativeKeyCode(const QKeyEvent& event) {
     const quint32 native = event.nativeVirtualKey();
     return native <= 0xFF ? int(native) : 0;
 }

@@ -37,10 +37,10 @@ class DisplayKeyboard : public QObject, public QAbstractNativeEventFilter {
     }
 
     int code(std::uint32_t keycode, std::uint32_t state) {
-        if (!layout_) layout_ = KeyboardLayout::FromX11(connection_, device_);
+        if (!layout_) layout_ = KeyboardLayout::fromX11(connection_, device_);
         if (!layout_) return 0;
         // Bits 13 and 14 of a key event's state are the XKB group.
-        return layout_->MainBlockCode(keycode, (state >> 13) & 3);
+        return layout_->mainBlockCode(keycode, (state >> 13) & 3);
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -59,7 +59,7 @@ class DisplayKeyboard : public QObject, public QAbstractNativeEventFilter {
     std::unique_ptr<KeyboardLayout> layout_;
 };
 
-DisplayKeyboard* Instance() {
+DisplayKeyboard* displayKeyboard() {
     static QPointer<DisplayKeyboard> instance;
     static bool tried = false;
     if (instance || tried) return instance;
@@ -80,9 +80,9 @@ DisplayKeyboard* Instance() {
 
 }  // namespace
 
-int NativeKeyCode(const QKeyEvent& event) {
+int nativeKeyCode(const QKeyEvent& event) {
     // The scan code of an X key event is its X key code; the modifiers carry the active group.
     if (event.nativeScanCode() == 0) return 0;
-    DisplayKeyboard* keyboard = Instance();
+    DisplayKeyboard* keyboard = displayKeyboard();
     return keyboard ? keyboard->code(event.nativeScanCode(), event.nativeModifiers()) : 0;
 }

@@ -14,11 +14,11 @@ enum class WindowKind {
 };
 
 // The platform's hints for window's kind, written just before it shows
-// (SetWindowKind, window_kind.h, calls it).
-void WriteWindowKindHints(QWidget& window, WindowKind kind);
+// (setWindowKind, window_kind.h, calls it).
+void writeWindowKindHints(QWidget& window, WindowKind kind);
 
 // Gives window the focus, as the window a closed message box spoke for. A
 // window manager gives the focus away when the box goes, and one that stamps
 // the change with the time of the key that closed the box would see its change
 // refused by the X server: the request leaves the stamp to the manager.
-void TakeFocusBack(QWidget& window);
+void takeFocusBack(QWidget& window);

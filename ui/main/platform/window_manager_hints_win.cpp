@@ -4,9 +4,9 @@
 
 #include "ui/main/platform/window_manager_hints.h"
 
-void WriteWindowKindHints(QWidget&, WindowKind) {}
+void writeWindowKindHints(QWidget&, WindowKind) {}
 
-void TakeFocusBack(QWidget& window) {
+void takeFocusBack(QWidget& window) {
     window.raise();
     window.activateWindow();
 }

@@ -40,13 +40,13 @@ constexpr KindHints kKindHints[] = {
 
 // The X connection of Qt's X11 platform; none under another platform plugin,
 // some of which (offscreen) answer for X11 too, without a connection of theirs.
-xcb_connection_t* XConnection() {
+xcb_connection_t* xConnection() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
@@ -57,7 +57,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 }
 
 // The atoms of the window's _NET_WM_STATE as it stands.
-std::vector<xcb_atom_t> States(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+std::vector<xcb_atom_t> readStates(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
     std::vector<xcb_atom_t> states;
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
@@ -71,19 +71,19 @@ std::vector<xcb_atom_t> States(xcb_connection_t* connection, xcb_window_t window
     return states;
 }
 
-void WriteHints(xcb_connection_t* connection, xcb_window_t window, const KindHints& hints) {
+void writeHints(xcb_connection_t* connection, xcb_window_t window, const KindHints& hints) {
     const std::uint32_t motif[5] = {kMotifFunctions | kMotifDecorations, hints.functions, hints.decorations,
                                     0, 0};
-    const xcb_atom_t motifAtom = Atom(connection, "_MOTIF_WM_HINTS");
+    const xcb_atom_t motifAtom = internAtom(connection, "_MOTIF_WM_HINTS");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, motifAtom, motifAtom, 32, 5, motif);
     if (hints.inTaskbar) return;
 
     // The window is not mapped yet, so its state is ours to write; Qt keeps what
     // it finds there when it adds its own states at the map.
-    const xcb_atom_t stateAtom = Atom(connection, "_NET_WM_STATE");
-    std::vector<xcb_atom_t> states = States(connection, window, stateAtom);
+    const xcb_atom_t stateAtom = internAtom(connection, "_NET_WM_STATE");
+    std::vector<xcb_atom_t> states = readStates(connection, window, stateAtom);
     for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t state = Atom(connection, name);
+        const xcb_atom_t state = internAtom(connection, name);
         bool present = false;
         for (xcb_atom_t s : states) present = present || s == state;
         if (!present) states.push_back(state);
@@ -94,16 +94,16 @@ void WriteHints(xcb_connection_t* connection, xcb_window_t window, const KindHin
 
 }  // namespace
 
-void WriteWindowKindHints(QWidget& window, WindowKind kind) {
-    if (xcb_connection_t* connection = XConnection(); connection && window.isWindow())
-        WriteHints(connection, xcb_window_t(window.winId()), kKindHints[int(kind)]);
+void writeWindowKindHints(QWidget& window, WindowKind kind) {
+    if (xcb_connection_t* connection = xConnection(); connection && window.isWindow())
+        writeHints(connection, xcb_window_t(window.winId()), kKindHints[int(kind)]);
 }
 
-void TakeFocusBack(QWidget& window) {
+void takeFocusBack(QWidget& window) {
     // Qt's own request moves the focus where no window manager runs.
     window.raise();
     window.activateWindow();
-    xcb_connection_t* connection = XConnection();
+    xcb_connection_t* connection = xConnection();
     if (!connection || !window.isWindow() || !window.isVisible()) return;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen) return;
@@ -112,7 +112,7 @@ void TakeFocusBack(QWidget& window) {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = xcb_window_t(window.winId());
-    message.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+    message.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
     message.data.data32[0] = 1;
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,

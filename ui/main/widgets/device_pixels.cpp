@@ -38,5 +38,5 @@ QRect DevicePixels::toDevice(const QRect& logical) const {
 }
 
 int DevicePixels::line() const {
-    return LinePixels(ratio_);
+    return linePixels(ratio_);
 }

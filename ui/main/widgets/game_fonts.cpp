@@ -5,7 +5,7 @@
 
 namespace {
 
-QFont Heavy(double points) {
+QFont heavy(double points) {
     QFont font;
     font.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("Lato"), QStringLiteral("DejaVu Sans")});
     font.setWeight(QFont::Black);
@@ -15,15 +15,15 @@ QFont Heavy(double points) {
 
 }  // namespace
 
-QFont NumberFont() {
-    return Heavy(6);
+QFont numberFont() {
+    return heavy(6);
 }
 
-QFont CaptionFont() {
-    return Heavy(48);
+QFont captionFont() {
+    return heavy(48);
 }
 
-QFont InstructionFont() {
+QFont instructionFont() {
     QFont font;
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     font.setBold(true);
@@ -31,7 +31,7 @@ QFont InstructionFont() {
     return font;
 }
 
-QFont DialogFont() {
+QFont dialogFont() {
     QFont font;
     // Newer Windows calls the same face Microsoft Sans Serif.
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),

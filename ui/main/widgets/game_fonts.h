@@ -6,11 +6,11 @@
 #include <QFont>
 
 // The food digit: Arial Black 6 pt.
-QFont NumberFont();
+QFont numberFont();
 // The message title: Arial Black 48 pt.
-QFont CaptionFont();
+QFont captionFont();
 // The message's instruction lines: Arial 9.75 pt bold.
-QFont InstructionFont();
+QFont instructionFont();
 // The text of the dialogs, the About box and the status bar: MS Sans Serif 8 pt,
 // the font their twip layout is drawn for.
-QFont DialogFont();
+QFont dialogFont();

@@ -14,7 +14,7 @@ namespace {
 // would then break into ragged pieces on a small screen. Reserving the longest
 // line's width for the text keeps every line whole wherever the box still fits
 // on the screen with it.
-void KeepLinesWhole(QMessageBox& box) {
+void keepLinesWhole(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     const QScreen* screen = box.screen();
     if (!label || !screen) return;
@@ -32,16 +32,16 @@ void KeepLinesWhole(QMessageBox& box) {
 
 }  // namespace
 
-void ShowOkMessage(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text) {
+void showOkMessage(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text) {
     // Guarded pointers: the owner, and with it the box, could go while the box is open.
     QPointer<QWidget> speaksFor = owner;
     QPointer<QMessageBox> box = new QMessageBox(icon, title, text, QMessageBox::Ok, owner);
     // A plain OK button, also where the style would put a picture on dialog buttons.
     box->button(QMessageBox::Ok)->setIcon(QIcon());
-    KeepLinesWhole(*box);
+    keepLinesWhole(*box);
     box->exec();
     delete box;
     // A window manager gives the focus to a window of its own choosing when the
     // box goes, often the main window rather than a tool window.
-    if (speaksFor) TakeFocusBack(*speaksFor->window());
+    if (speaksFor) takeFocusBack(*speaksFor->window());
 }

@@ -8,4 +8,4 @@
 // Shows the box over owner and waits until it is closed; owner then has the
 // focus again, whatever window the window manager would have chosen. Each line
 // of the text stays whole wherever the screen is wide enough for it.
-void ShowOkMessage(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text);
+void showOkMessage(QWidget* owner, QMessageBox::Icon icon, const QString& title, const QString& text);

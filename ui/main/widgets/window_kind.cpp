@@ -16,7 +16,7 @@ class WindowKindKeeper : public QObject {
         if (watched != &window_) return false;
         // A show that only brings the window back from the taskbar is the window
         // manager's, on a window it knows already.
-        if (event->type() == QEvent::Show && !event->spontaneous()) WriteWindowKindHints(window_, kind_);
+        if (event->type() == QEvent::Show && !event->spontaneous()) writeWindowKindHints(window_, kind_);
         if (event->type() == QEvent::WindowStateChange) {
             // Turned down once the change is over, and the window given its one
             // size again: Windows would keep the full-screen frame's size for
@@ -38,6 +38,6 @@ class WindowKindKeeper : public QObject {
 
 }  // namespace
 
-void SetWindowKind(QWidget& window, WindowKind kind) {
+void setWindowKind(QWidget& window, WindowKind kind) {
     window.installEventFilter(new WindowKindKeeper(window, kind));
 }

@@ -9,4 +9,4 @@
 // the window is about to show, before the window manager first sees it. Every
 // kind has one size: full screen or maximised, which window managers offer all
 // the same, is turned down.
-void SetWindowKind(QWidget& window, WindowKind kind);
+void setWindowKind(QWidget& window, WindowKind kind);
