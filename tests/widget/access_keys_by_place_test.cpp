@@ -13,9 +13,9 @@
 
 #include "ui/dialogs/player_control.h"
 #include "ui/main/platform/keyboard_layout_x11.h"
+#include "ui/main/platform/x11_properties.h"
 #include "ui/main/play_screen.h"
 #include "ui/main/snake_frm.h"
-#include "ui/main/platform/x11_properties.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include "tests/widget/secondary_window.h"
 #include "ui/main/message_panel.h"
+#include "ui/main/platform/x11_properties.h"
 #include "ui/main/play_screen.h"
 #include "ui/main/widgets/twips.h"
-#include "ui/main/platform/x11_properties.h"
 
 namespace {
 
