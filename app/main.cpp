@@ -7,11 +7,11 @@
 #include "ui/main/snake_frm.h"
 
 int main(int argc, char* argv[]) {
-    const SessionEnvironment session = ReadSessionEnvironment();
-    ApplyPlatformChoice(session);
+    const SessionEnvironment session = readSessionEnvironment();
+    applyPlatformChoice(session);
     NoPlatformAnswer noPlatform(session);
     QApplication app(argc, argv);
-    noPlatform.Started();
+    noPlatform.started();
     // The style caches the pictures it draws for buttons and frames, by default
     // up to 10 MB; every window that opens adds its own. A game of a few small
     // windows needs far less, and its memory stays flat however often they open.

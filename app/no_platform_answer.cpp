@@ -14,17 +14,17 @@ std::string Shown(const char* name, const std::string& value) {
     return value.empty() ? std::string(name) + " unset" : std::string(name) + "=" + value;
 }
 
-std::string OrEmpty(const char* text) {
+std::string orEmpty(const char* text) {
     return text ? std::string(text) : std::string();
 }
 
-const char* OrNull(const std::string& text) {
+const char* orNull(const std::string& text) {
     return text.empty() ? nullptr : text.c_str();
 }
 
 }  // namespace
 
-std::string NoPlatformLine(const SessionEnvironment& session, const std::vector<std::string>& tried) {
+std::string noPlatformLine(const SessionEnvironment& session, const std::vector<std::string>& tried) {
     std::string line = "zuppler-varduna: cannot open a window: tried ";
     if (tried.empty()) {
         line += "Qt's default platform";
@@ -42,7 +42,7 @@ std::string NoPlatformLine(const SessionEnvironment& session, const std::vector<
     return line;
 }
 
-std::optional<std::string> FailedPlatform(const std::string& category, const std::string& message) {
+std::optional<std::string> failedPlatform(const std::string& category, const std::string& message) {
     if (category != "qt.qpa.plugin") return std::nullopt;
     const std::string opening = "platform plugin \"";
     const std::size_t begin = message.find(opening);
@@ -55,14 +55,14 @@ std::optional<std::string> FailedPlatform(const std::string& category, const std
 
 NoPlatformAnswer::NoPlatformAnswer(SessionEnvironment session) : session_(std::move(session)) {
     g_active = this;
-    previous_ = qInstallMessageHandler(&NoPlatformAnswer::Handle);
+    previous_ = qInstallMessageHandler(&NoPlatformAnswer::handle);
 }
 
 NoPlatformAnswer::~NoPlatformAnswer() {
-    Started();
+    started();
 }
 
-void NoPlatformAnswer::Started() {
+void NoPlatformAnswer::started() {
     if (g_active != this) return;
     qInstallMessageHandler(previous_);
     g_active = nullptr;
@@ -72,26 +72,26 @@ void NoPlatformAnswer::Started() {
         held.swap(held_);
     }
     for (const Held& m : held) {
-        const QMessageLogContext context(OrNull(m.file), m.line, OrNull(m.function), OrNull(m.category));
+        const QMessageLogContext context(orNull(m.file), m.line, orNull(m.function), orNull(m.category));
         previous_(m.type, context, m.text);
     }
 }
 
-void NoPlatformAnswer::Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void NoPlatformAnswer::handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     NoPlatformAnswer& answer = *g_active;
     const std::lock_guard<std::mutex> lock(answer.mutex_);
-    const std::string category = OrEmpty(context.category);
-    if (const std::optional<std::string> platform = FailedPlatform(category, text.toStdString()))
+    const std::string category = orEmpty(context.category);
+    if (const std::optional<std::string> platform = failedPlatform(category, text.toStdString()))
         answer.tried_.push_back(*platform);
     if (type == QtFatalMsg) {
         // The only fatal message while the application object is built is the
         // one that no platform started. Exiting here, before Qt aborts, leaves
         // no core dump; nothing of the game exists yet that would need ending.
-        const std::string line = NoPlatformLine(answer.session_, answer.tried_) + "\n";
+        const std::string line = noPlatformLine(answer.session_, answer.tried_) + "\n";
         std::fputs(line.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
     answer.held_.push_back(
-        {type, OrEmpty(context.file), OrEmpty(context.function), category, context.line, text});
+        {type, orEmpty(context.file), orEmpty(context.function), category, context.line, text});
 }

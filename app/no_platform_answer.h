@@ -15,15 +15,15 @@
 
 // The line, without its newline: the platforms tried in order (Qt's default
 // platform if the list is empty) and the session as the user had it.
-std::string NoPlatformLine(const SessionEnvironment& session, const std::vector<std::string>& tried);
+std::string noPlatformLine(const SessionEnvironment& session, const std::vector<std::string>& tried);
 
 // The platform a message of Qt's plugin loading reports as tried and failed
 // (category qt.qpa.plugin, the name in quotes); nothing for any other message.
-std::optional<std::string> FailedPlatform(const std::string& category, const std::string& message);
+std::optional<std::string> failedPlatform(const std::string& category, const std::string& message);
 
-// Made just before the application object and told Started() right after it:
+// Made just before the application object and told started() right after it:
 // in between, Qt's messages are held back, and the fatal one that ends a start
-// without a platform is answered with NoPlatformLine and exit status 1. Started()
+// without a platform is answered with noPlatformLine and exit status 1. started()
 // passes the held messages on as Qt would have shown them.
 class NoPlatformAnswer {
   public:
@@ -32,7 +32,7 @@ class NoPlatformAnswer {
     NoPlatformAnswer(const NoPlatformAnswer&) = delete;
     NoPlatformAnswer& operator=(const NoPlatformAnswer&) = delete;
 
-    void Started();
+    void started();
 
   private:
     struct Held {
@@ -41,7 +41,7 @@ class NoPlatformAnswer {
         int line;
         QString text;
     };
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
     SessionEnvironment session_;
     QtMessageHandler previous_ = nullptr;

@@ -13,17 +13,17 @@ std::string Variable(const char* name) {
 
 }  // namespace
 
-SessionEnvironment ReadSessionEnvironment() {
+SessionEnvironment readSessionEnvironment() {
     return {Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("QT_QPA_PLATFORM")};
 }
 
-std::optional<std::string> ChoosePlatform(const SessionEnvironment& session) {
+std::optional<std::string> choosePlatform(const SessionEnvironment& session) {
     // Qt reads an empty QT_QPA_PLATFORM as unset; an empty DISPLAY names no X server.
     if (!session.platform.empty() || session.display.empty()) return std::nullopt;
     return std::string("xcb;wayland");
 }
 
-void ApplyPlatformChoice(const SessionEnvironment& session) {
-    if (const std::optional<std::string> platform = ChoosePlatform(session))
+void applyPlatformChoice(const SessionEnvironment& session) {
+    if (const std::optional<std::string> platform = choosePlatform(session))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
 }

@@ -15,12 +15,12 @@ struct SessionEnvironment {
 };
 
 // The variables as the process has them.
-SessionEnvironment ReadSessionEnvironment();
+SessionEnvironment readSessionEnvironment();
 
 // The platform list for QT_QPA_PLATFORM, or nothing where Qt's own choice
 // stands: the user named one, or the session offers no X11.
-std::optional<std::string> ChoosePlatform(const SessionEnvironment& session);
+std::optional<std::string> choosePlatform(const SessionEnvironment& session);
 
 // Called by main() before the application object exists: sets QT_QPA_PLATFORM
-// to ChoosePlatform's answer for session, if any.
-void ApplyPlatformChoice(const SessionEnvironment& session);
+// to choosePlatform's answer for session, if any.
+void applyPlatformChoice(const SessionEnvironment& session);

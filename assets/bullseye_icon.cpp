@@ -22,7 +22,7 @@ constexpr Ring kRings[] = {
     {0.22, kYellow}, {0.44, kRed}, {0.66, kYellow}, {0.88, kRed}, {1.00, kDarkRed},
 };
 
-QRgb RingColour(double distance) {
+QRgb ringColour(double distance) {
     for (const Ring& ring : kRings)
         if (distance < ring.outer) return ring.colour;
     return kRings[std::size(kRings) - 1].colour;
@@ -30,7 +30,7 @@ QRgb RingColour(double distance) {
 
 // Share of the pixel at (x, y) that lies inside the disc of radius 1 around
 // the icon's centre, sampled on a grid of steps x steps points.
-double DiscCoverage(int x, int y, double half, int steps) {
+double discCoverage(int x, int y, double half, int steps) {
     int inside = 0;
     for (int sy = 0; sy < steps; ++sy) {
         for (int sx = 0; sx < steps; ++sx) {
@@ -44,7 +44,7 @@ double DiscCoverage(int x, int y, double half, int steps) {
 
 }  // namespace
 
-QImage DrawBullseyeIcon(int size, IconEdge edge) {
+QImage drawBullseyeIcon(int size, IconEdge edge) {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     const double half = size / 2.0;
@@ -53,12 +53,12 @@ QImage DrawBullseyeIcon(int size, IconEdge edge) {
         for (int x = 0; x < size; ++x) {
             const double dx = (x + 0.5 - half) / half, dy = (y + 0.5 - half) / half;
             const double distance = std::sqrt(dx * dx + dy * dy);
-            const QRgb colour = RingColour(distance);
+            const QRgb colour = ringColour(distance);
             if (edge == IconEdge::Hard) {
                 if (distance < 1.0) row[x] = colour;
                 continue;
             }
-            const int alpha = static_cast<int>(std::lround(255 * DiscCoverage(x, y, half, 8)));
+            const int alpha = static_cast<int>(std::lround(255 * discCoverage(x, y, half, 8)));
             if (alpha > 0) row[x] = qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha);
         }
     }

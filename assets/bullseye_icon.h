@@ -9,4 +9,4 @@ enum class IconEdge { Hard, Smooth };
 // Draws the bull's-eye at size x size pixels (size >= 1). Every pixel is either
 // fully transparent or one of the palette's ring colours; with a smooth edge the
 // outer rim gets partial transparency, but its colour stays a palette colour.
-QImage DrawBullseyeIcon(int size, IconEdge edge);
+QImage drawBullseyeIcon(int size, IconEdge edge);

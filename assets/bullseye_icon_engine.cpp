@@ -19,7 +19,7 @@ class BullseyeIconEngine : public QIconEngine {
         const int side = std::max(1, std::min(size.width(), size.height()));
         const bool designed =
             std::find(std::begin(kDesignSizes), std::end(kDesignSizes), side) != std::end(kDesignSizes);
-        return QPixmap::fromImage(DrawBullseyeIcon(side, designed ? IconEdge::Hard : IconEdge::Smooth));
+        return QPixmap::fromImage(drawBullseyeIcon(side, designed ? IconEdge::Hard : IconEdge::Smooth));
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -38,6 +38,6 @@ class BullseyeIconEngine : public QIconEngine {
 
 }  // namespace
 
-QIcon BullseyeWindowIcon() {
+QIcon bullseyeWindowIcon() {
     return QIcon(new BullseyeIconEngine);
 }

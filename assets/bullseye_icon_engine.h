@@ -6,4 +6,4 @@
 
 #include <QIcon>
 
-QIcon BullseyeWindowIcon();
+QIcon bullseyeWindowIcon();

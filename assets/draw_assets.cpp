@@ -22,41 +22,41 @@ const QSize kPictureSize(531, 398);
 // The hicolor icon theme sizes beside the window icon's 16 and 32.
 constexpr int kThemeSizes[] = {48, 64, 128, 256};
 
-QTextStream& Err() {
+QTextStream& err() {
     static QTextStream err(stderr);
     return err;
 }
 
-bool Save(const QImage& image, const QDir& folder, const QString& name) {
+bool save(const QImage& image, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     if (image.save(path, "PNG")) return true;
-    Err() << "zv_draw_assets: cannot write " << path << Qt::endl;
+    err() << "zv_draw_assets: cannot write " << path << Qt::endl;
     return false;
 }
 
-bool SaveIco(const QList<QImage>& images, const QDir& folder, const QString& name) {
+bool saveIco(const QList<QImage>& images, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     QFile file(path);
-    const QByteArray data = EncodeIcoFile(images);
+    const QByteArray data = encodeIcoFile(images);
     if (!data.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(data) == data.size()) return true;
-    Err() << "zv_draw_assets: cannot write " << path << Qt::endl;
+    err() << "zv_draw_assets: cannot write " << path << Qt::endl;
     return false;
 }
 
-QImage DrawPanelPicture() {
+QImage drawPanelPicture() {
     QImage image(kPictureSize, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    PaintFlareBackground(painter, kPictureSize);
+    paintFlareBackground(painter, kPictureSize);
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // The lettering needs Lato Black and Bold; without them Qt would quietly
 // substitute another font and the title would look wrong.
-bool HasFonts() {
+bool hasFonts() {
     const QStringList styles = QFontDatabase::styles(QStringLiteral("Lato"));
     if (styles.contains(QStringLiteral("Black")) && styles.contains(QStringLiteral("Bold"))) return true;
-    Err() << "zv_draw_assets: the Lato font (Black and Bold) is not installed (Debian: fonts-lato)"
+    err() << "zv_draw_assets: the Lato font (Black and Bold) is not installed (Debian: fonts-lato)"
           << Qt::endl;
     return false;
 }
@@ -68,30 +68,30 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() != 2) {
-        Err() << "usage: zv_draw_assets OUTPUT_FOLDER" << Qt::endl;
+        err() << "usage: zv_draw_assets OUTPUT_FOLDER" << Qt::endl;
         return 2;
     }
     const QDir folder(args.at(1));
     if (!folder.mkpath(QStringLiteral("."))) {
-        Err() << "zv_draw_assets: cannot create the folder " << args.at(1) << Qt::endl;
+        err() << "zv_draw_assets: cannot create the folder " << args.at(1) << Qt::endl;
         return 1;
     }
-    if (!HasFonts()) return 1;
+    if (!hasFonts()) return 1;
 
-    const QImage icon16 = DrawBullseyeIcon(16, IconEdge::Hard);
-    const QImage icon32 = DrawBullseyeIcon(32, IconEdge::Hard);
-    bool ok = Save(DrawStartPicture(kPictureSize), folder, QStringLiteral("start.png"));
-    ok = Save(DrawPanelPicture(), folder, QStringLiteral("panel.png")) && ok;
-    ok = Save(icon16, folder, QStringLiteral("icon16.png")) && ok;
-    ok = Save(icon32, folder, QStringLiteral("icon32.png")) && ok;
+    const QImage icon16 = drawBullseyeIcon(16, IconEdge::Hard);
+    const QImage icon32 = drawBullseyeIcon(32, IconEdge::Hard);
+    bool ok = save(drawStartPicture(kPictureSize), folder, QStringLiteral("start.png"));
+    ok = save(drawPanelPicture(), folder, QStringLiteral("panel.png")) && ok;
+    ok = save(icon16, folder, QStringLiteral("icon16.png")) && ok;
+    ok = save(icon32, folder, QStringLiteral("icon32.png")) && ok;
     // Explorer's icon: the window icon's two sizes, and 48 and 256 pixels for its
     // large views and high scaling, the same pictures as the theme icons.
     QList<QImage> ico = {icon16, icon32};
     for (int size : kThemeSizes) {
-        const QImage icon = DrawBullseyeIcon(size, IconEdge::Smooth);
-        ok = Save(icon, folder, QStringLiteral("icon-%1.png").arg(size)) && ok;
+        const QImage icon = drawBullseyeIcon(size, IconEdge::Smooth);
+        ok = save(icon, folder, QStringLiteral("icon-%1.png").arg(size)) && ok;
         if (size == 48 || size == 256) ico.append(icon);
     }
-    ok = SaveIco(ico, folder, QStringLiteral("icon.ico")) && ok;
+    ok = saveIco(ico, folder, QStringLiteral("icon.ico")) && ok;
     return ok ? 0 : 1;
 }

@@ -71,7 +71,7 @@ constexpr Ghost kGhosts[] = {
     {2.12, 34, 80, 170, 255, 45, true},  {2.40, 12, 255, 170, 90, 60, false},
 };
 
-void PaintGlow(QPainter& painter, const QSize& size, const Glow& glow) {
+void paintGlow(QPainter& painter, const QSize& size, const Glow& glow) {
     QRadialGradient gradient(0, 0, 1);
     auto addStops = [&](const auto& stops) {
         for (const Stop& stop : stops)
@@ -91,7 +91,7 @@ void PaintGlow(QPainter& painter, const QSize& size, const Glow& glow) {
     painter.restore();
 }
 
-void PaintGhost(QPainter& painter, const QSize& size, const Ghost& ghost) {
+void paintGhost(QPainter& painter, const QSize& size, const Ghost& ghost) {
     const double sx = kSourceX * size.width(), sy = kSourceY * size.height();
     const double lx = kLensX * size.width(), ly = kLensY * size.height();
     const QPointF centre(sx + ghost.t * (lx - sx), sy + ghost.t * (ly - sy));
@@ -113,7 +113,7 @@ void PaintGhost(QPainter& painter, const QSize& size, const Ghost& ghost) {
 }
 
 // Faint stars from a fixed little generator, so every run draws the same sky.
-void PaintStars(QPainter& painter, const QSize& size) {
+void paintStars(QPainter& painter, const QSize& size) {
     std::uint32_t state = 0x2545F491u;
     auto next = [&state](std::uint32_t range) {
         state = state * 1664525u + 1013904223u;
@@ -135,7 +135,7 @@ void PaintStars(QPainter& painter, const QSize& size) {
 
 }  // namespace
 
-void PaintFlareBackground(QPainter& painter, const QSize& size) {
+void paintFlareBackground(QPainter& painter, const QSize& size) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -147,9 +147,9 @@ void PaintFlareBackground(QPainter& painter, const QSize& size) {
     painter.fillRect(QRect(QPoint(0, 0), size), sky);
 
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
-    PaintStars(painter, size);
-    for (const Glow& glow : kGlows) PaintGlow(painter, size, glow);
-    for (const Ghost& ghost : kGhosts) PaintGhost(painter, size, ghost);
+    paintStars(painter, size);
+    for (const Glow& glow : kGlows) paintGlow(painter, size, glow);
+    for (const Ghost& ghost : kGhosts) paintGhost(painter, size, ghost);
 
     // Darken the corners so the light seems to come from inside the picture.
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

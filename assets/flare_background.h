@@ -8,4 +8,4 @@ class QSize;
 // Paints the whole background. A bright horizontal glow sits behind the band
 // where the panel's dark-grey title goes; the lower middle stays dark for the
 // white instruction lines.
-void PaintFlareBackground(QPainter& painter, const QSize& size);
+void paintFlareBackground(QPainter& painter, const QSize& size);

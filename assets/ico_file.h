@@ -9,4 +9,4 @@
 // and an AND mask, the form every Windows version reads, except a 256 pixel
 // image, which is stored as PNG as Windows Vista and later expect. Returns an
 // empty array if an image has a size an .ico file cannot hold.
-QByteArray EncodeIcoFile(const QList<QImage>& images);
+QByteArray encodeIcoFile(const QList<QImage>& images);

@@ -11,7 +11,7 @@
 namespace {
 
 // Strokes the path with ever narrower, faint pens: a cheap, even blur.
-void PaintSoftHalo(QPainter& painter, const QPainterPath& path, QColor colour, double width, int layers) {
+void paintSoftHalo(QPainter& painter, const QPainterPath& path, QColor colour, double width, int layers) {
     for (int i = 0; i < layers; ++i) {
         painter.setPen(
             QPen(colour, width * (layers - i) / layers, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -21,14 +21,14 @@ void PaintSoftHalo(QPainter& painter, const QPainterPath& path, QColor colour, d
 
 }  // namespace
 
-void PaintGoldLettering(QPainter& painter, const QPainterPath& letters) {
+void paintGoldLettering(QPainter& painter, const QPainterPath& letters) {
     const QRectF box = letters.boundingRect();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
 
-    PaintSoftHalo(painter, letters, QColor(110, 170, 255, 14), 26, 8);
-    PaintSoftHalo(painter, letters.translated(4, 6), QColor(0, 0, 16, 40), 14, 6);
+    paintSoftHalo(painter, letters, QColor(110, 170, 255, 14), 26, 8);
+    paintSoftHalo(painter, letters.translated(4, 6), QColor(0, 0, 16, 40), 14, 6);
 
     painter.setPen(QPen(QColor(48, 18, 0), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(letters);

@@ -6,4 +6,4 @@ class QPainter;
 class QPainterPath;
 
 // Paints the outline of the letters (a path made with addText) in the title style.
-void PaintGoldLettering(QPainter& painter, const QPainterPath& letters);
+void paintGoldLettering(QPainter& painter, const QPainterPath& letters);

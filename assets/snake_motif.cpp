@@ -21,14 +21,14 @@ constexpr double kMaxRadius = 10.0;
 
 struct Curve {
     QRectF area;
-    QPointF At(double u) const {
+    QPointF pointAt(double u) const {
         const double amplitude = area.height() * 0.5 - kMaxRadius;
         return {area.left() + u * area.width(),
                 area.center().y() + amplitude * std::sin(2 * kPi * kWaves * u)};
     }
 };
 
-void PaintBodyDisc(QPainter& painter, QPointF at, double radius, bool stripe) {
+void paintBodyDisc(QPainter& painter, QPointF at, double radius, bool stripe) {
     const QColor light = stripe ? QColor(60, 150, 50) : QColor(190, 250, 110);
     const QColor dark = stripe ? QColor(0, 40, 10) : QColor(20, 110, 30);
     QRadialGradient shade(at + QPointF(-radius * 0.3, -radius * 0.45), radius * 1.3);
@@ -39,7 +39,7 @@ void PaintBodyDisc(QPainter& painter, QPointF at, double radius, bool stripe) {
 }
 
 // The head is drawn in units of the neck's radius, pointing along +x.
-void PaintHead(QPainter& painter, QPointF neck, double angle) {
+void paintHead(QPainter& painter, QPointF neck, double angle) {
     painter.save();
     painter.translate(neck);
     painter.rotate(angle * 180 / kPi);
@@ -80,7 +80,7 @@ void PaintHead(QPainter& painter, QPointF neck, double angle) {
 
 }  // namespace
 
-void PaintSnakeMotif(QPainter& painter, const QRectF& area) {
+void paintSnakeMotif(QPainter& painter, const QRectF& area) {
     const Curve curve{area};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -89,7 +89,7 @@ void PaintSnakeMotif(QPainter& painter, const QRectF& area) {
     double length = 0;
     constexpr int kSamples = 2000;
     for (int i = 1; i <= kSamples; ++i) {
-        const QPointF d = curve.At(double(i) / kSamples) - curve.At(double(i - 1) / kSamples);
+        const QPointF d = curve.pointAt(double(i) / kSamples) - curve.pointAt(double(i - 1) / kSamples);
         length += std::hypot(d.x(), d.y());
     }
 
@@ -98,15 +98,15 @@ void PaintSnakeMotif(QPainter& painter, const QRectF& area) {
     for (double s = 0; s <= length; s += kStep * 2) {
         const double radius = 2 + (kMaxRadius - 2) * std::sqrt(s / length);
         painter.setBrush(QColor(0, 0, 20, 22));
-        painter.drawEllipse(curve.At(s / length) + QPointF(3, 5), radius + 2, radius + 2);
+        painter.drawEllipse(curve.pointAt(s / length) + QPointF(3, 5), radius + 2, radius + 2);
     }
     for (double s = 0; s <= length; s += kStep) {
         const double radius = 2 + (kMaxRadius - 2) * std::sqrt(s / length);
         const bool stripe = std::fmod(length - s, kStripe) < kStripeWidth && s < length - kStripe;
-        PaintBodyDisc(painter, curve.At(s / length), radius, stripe);
+        paintBodyDisc(painter, curve.pointAt(s / length), radius, stripe);
     }
-    const QPointF neck = curve.At(1.0);
-    const QPointF before = curve.At(1.0 - 0.01);
-    PaintHead(painter, neck, std::atan2(neck.y() - before.y(), neck.x() - before.x()));
+    const QPointF neck = curve.pointAt(1.0);
+    const QPointF before = curve.pointAt(1.0 - 0.01);
+    paintHead(painter, neck, std::atan2(neck.y() - before.y(), neck.x() - before.x()));
     painter.restore();
 }

@@ -5,4 +5,4 @@ class QPainter;
 class QRectF;
 
 // Paints the snake inside the area: tail on the left, head on the right.
-void PaintSnakeMotif(QPainter& painter, const QRectF& area);
+void paintSnakeMotif(QPainter& painter, const QRectF& area);

@@ -28,7 +28,7 @@ constexpr KeyLine kKeyLines[] = {
     {370, {{"Press ", false}, {"Shift+F2", true}, {" for a 2 Player Game", false}}},
 };
 
-QFont TitleFont(int pixels) {
+QFont titleFont(int pixels) {
     QFont font(QStringLiteral("Lato"));
     font.setWeight(QFont::Black);
     font.setPixelSize(pixels);
@@ -36,7 +36,7 @@ QFont TitleFont(int pixels) {
     return font;
 }
 
-QFont KeyLineFont() {
+QFont keyLineFont() {
     QFont font(QStringLiteral("Lato"));
     font.setWeight(QFont::Bold);
     font.setPixelSize(15);
@@ -44,20 +44,20 @@ QFont KeyLineFont() {
 }
 
 // The word as a path whose box is centred on x and whose baseline is at y.
-QPainterPath CentredWord(const QString& word, const QFont& font, double x, double baseline) {
+QPainterPath centredWord(const QString& word, const QFont& font, double x, double baseline) {
     QPainterPath path;
     path.addText(0, baseline, font, word);
     return path.translated(x - path.boundingRect().center().x(), 0);
 }
 
-void PaintTitle(QPainter& painter, const QSize& size) {
-    QPainterPath letters = CentredWord(QStringLiteral("Zuppler"), TitleFont(92), size.width() * 0.43, 128);
-    letters.addPath(CentredWord(QStringLiteral("Varduna"), TitleFont(92), size.width() * 0.57, 218));
-    PaintGoldLettering(painter, letters);
+void paintTitle(QPainter& painter, const QSize& size) {
+    QPainterPath letters = centredWord(QStringLiteral("Zuppler"), titleFont(92), size.width() * 0.43, 128);
+    letters.addPath(centredWord(QStringLiteral("Varduna"), titleFont(92), size.width() * 0.57, 218));
+    paintGoldLettering(painter, letters);
 }
 
-void PaintKeyLine(QPainter& painter, const QSize& size, const KeyLine& line) {
-    const QFont font = KeyLineFont();
+void paintKeyLine(QPainter& painter, const QSize& size, const KeyLine& line) {
+    const QFont font = keyLineFont();
     const QFontMetricsF metrics(font);
     double width = 0;
     for (const Run& run : line.runs) width += metrics.horizontalAdvance(QString::fromUtf8(run.text));
@@ -75,15 +75,15 @@ void PaintKeyLine(QPainter& painter, const QSize& size, const KeyLine& line) {
 
 }  // namespace
 
-QImage DrawStartPicture(const QSize& size) {
+QImage drawStartPicture(const QSize& size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    PaintFlareBackground(painter, size);
-    PaintSnakeMotif(painter, QRectF(70, 250, size.width() - 150, 56));
-    PaintTitle(painter, size);
-    for (const KeyLine& line : kKeyLines) PaintKeyLine(painter, size, line);
+    paintFlareBackground(painter, size);
+    paintSnakeMotif(painter, QRectF(70, 250, size.width() - 150, 56));
+    paintTitle(painter, size);
+    for (const KeyLine& line : kKeyLines) paintKeyLine(painter, size, line);
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -6,4 +6,4 @@
 
 // The game's name in gold letters over the flare background, a snake below it
 // and, at the bottom, the two lines that tell how to start a game.
-QImage DrawStartPicture(const QSize& size);
+QImage drawStartPicture(const QSize& size);

@@ -8,7 +8,7 @@
 #include "engine/snake_engine.h"
 
 void SnakeEngine::ResetArena() {
-    window_.SetWireFrameEnabled(false);
+    window_.setWireFrameEnabled(false);
     for (int y = 1; y <= BoardRows; ++y)
         for (int x = 1; x <= BoardColumns; ++x) SetCell(x, y, CellEmpty);
     for (int y = 1; y <= BoardRows; ++y) {
@@ -31,11 +31,11 @@ void SnakeEngine::ResetArena() {
 
 namespace {
 
-std::string LivesText(const Player& p) {
+std::string livesText(const Player& p) {
     return p.Alive ? " " + std::to_string(p.Lives) + " Lives" : "";
 }
 
-void PlaceAtStart(Player& p, const StartCell& start) {
+void placeAtStart(Player& p, const StartCell& start) {
     p.X = start.x;
     p.Y = start.y;
     if (start.dx != 0) p.DX = start.dx;
@@ -45,7 +45,7 @@ void PlaceAtStart(Player& p, const StartCell& start) {
 }  // namespace
 
 void SnakeEngine::StartLevel(int level) {
-    CurrentLevel = Saturate<std::int16_t>(level);
+    CurrentLevel = saturate<std::int16_t>(level);
     for (Player& p : Players) {
         p.TargetLength = 2;
         p.Length = 1;
@@ -53,11 +53,11 @@ void SnakeEngine::StartLevel(int level) {
     }
     Player& one = player(1);
     Player& two = player(2);
-    window_.SetPanelText(1, LivesText(one));
-    window_.SetPanelText(2, PlayerCount == 2 ? LivesText(two) : "");
+    window_.setPanelText(1, livesText(one));
+    window_.setPanelText(2, PlayerCount == 2 ? livesText(two) : "");
     // The tick never writes panel 4 in a one-player game: empty it here, or player 2's
     // score from an earlier two-player game would stay there.
-    if (PlayerCount != 2) window_.SetPanelText(4, "");
+    if (PlayerCount != 2) window_.setPanelText(4, "");
 
     if (!one.Alive || (PlayerCount == 2 && !two.Alive)) {
         GameOver();
@@ -67,18 +67,18 @@ void SnakeEngine::StartLevel(int level) {
         p.DX = 0;
         p.DY = 0;
     }
-    PauseStep();
+    pauseStep();
     ShowMessage("Level " + std::to_string(CurrentLevel), "Press F3 to Continue",
                 "Press F2 to start a new game");
 
-    const int layout = LayoutOf(CurrentLevel);
+    const int layout = layoutOf(CurrentLevel);
     for (int r = 0; r < kWallRunCount; ++r) {
         const WallRun& run = kWallRuns[r];
         if (run.layout != layout) continue;
         for (int i = 0; i < run.count; ++i) SetCell(run.x + i * run.dx, run.y + i * run.dy, CellWall);
     }
-    PlaceAtStart(one, kLevelStarts[layout - 1].player1);
-    PlaceAtStart(two, kLevelStarts[layout - 1].player2);
+    placeAtStart(one, kLevelStarts[layout - 1].player1);
+    placeAtStart(two, kLevelStarts[layout - 1].player2);
 
     MoveSnake(one, one.X, one.Y, CellSnake1);
     if (PlayerCount > 1 && two.Alive) MoveSnake(two, two.X, two.Y, CellSnake2);

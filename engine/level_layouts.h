@@ -19,7 +19,7 @@ struct LevelStart {
 };
 
 // The layout that serves a level number: 1 to 9 themselves, 10 for any other.
-int LayoutOf(int level);
+int layoutOf(int level);
 
 // All wall runs of all layouts, in painting order.
 extern const WallRun kWallRuns[];

@@ -3,38 +3,38 @@
 #include "engine/snake_engine.h"
 
 void SnakeEngine::TogglePause() {
-    if (window_.PauseChecked()) {
-        window_.SetPauseChecked(false);
+    if (window_.isPauseChecked()) {
+        window_.setPauseChecked(false);
         HideMessage();
-        window_.SetTimerInterval(TickInterval);
+        window_.setTimerInterval(TickInterval);
     } else {
-        window_.SetTimerInterval(0);
-        window_.SetPauseChecked(true);
+        window_.setTimerInterval(0);
+        window_.setPauseChecked(true);
     }
 }
 
 void SnakeEngine::ShowMessage(const std::string& title, const std::string& firstLine,
                               const std::string& secondLine) {
-    window_.SetPauseScreenVisible(true);
-    window_.SetPauseCaption(title);
-    window_.SetPressF2Label(secondLine);
-    window_.SetPressF3Label(firstLine);
+    window_.setPauseScreenVisible(true);
+    window_.setPauseCaption(title);
+    window_.setPressF2Label(secondLine);
+    window_.setPressF3Label(firstLine);
 }
 
 void SnakeEngine::HideMessage() {
-    window_.SetPauseScreenVisible(false);
+    window_.setPauseScreenVisible(false);
 }
 
-void SnakeEngine::PauseStep() {
-    if (!window_.PauseChecked()) TogglePause();
+void SnakeEngine::pauseStep() {
+    if (!window_.isPauseChecked()) TogglePause();
 }
 
 void SnakeEngine::GameOver() {
-    window_.SetTimerInterval(0);
+    window_.setTimerInterval(0);
     // A game ends only from a running game, where this pauses; pausing only when
     // not paused yet keeps the clock stopped even if it were reached while paused.
-    PauseStep();
+    pauseStep();
     ShowMessage("Game Over", "Press F3 to Continue", "Press F2 to Start a new game");
-    window_.SetPauseEnabled(false);
-    window_.SetWireFrameEnabled(true);
+    window_.setPauseEnabled(false);
+    window_.setWireFrameEnabled(true);
 }

@@ -6,7 +6,7 @@
 #include <limits>
 
 template <typename Field>
-Field Saturate(long long value) {
+Field saturate(long long value) {
     constexpr long long lo = std::numeric_limits<Field>::min();
     constexpr long long hi = std::numeric_limits<Field>::max();
     return static_cast<Field>(value < lo ? lo : (value > hi ? hi : value));

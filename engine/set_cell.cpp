@@ -19,7 +19,7 @@ constexpr int kGridTwips = 15;
 constexpr int kNumberLeftOffset = 10;
 constexpr int kNumberTopOffset = -50;
 
-Rgb CellColour(std::int16_t code) {
+Rgb cellColour(std::int16_t code) {
     switch (code) {
         case CellWall:
             return kWallRed;
@@ -35,14 +35,14 @@ Rgb CellColour(std::int16_t code) {
 }  // namespace
 
 void SnakeEngine::SetCell(int x, int y, std::int16_t code) {
-    if (!BoardGrid::OnBoard(x, y)) return;
-    Board.Store(x, y, code);
+    if (!BoardGrid::onBoard(x, y)) return;
+    Board.store(x, y, code);
     const int left = (x - 1) * CellWidth;
     const int top = (y - 1) * CellHeight;
     if (code == CellFood) {
-        window_.PlaceNumber(std::to_string(FoodCount), left + kNumberLeftOffset, top + kNumberTopOffset);
+        window_.placeNumber(std::to_string(FoodCount), left + kNumberLeftOffset, top + kNumberTopOffset);
         return;
     }
-    window_.DrawRect(left, top, x * CellWidth - kGridTwips, y * CellHeight - kGridTwips, CellColour(code),
-                     !window_.WireFrameChecked());
+    window_.drawRect(left, top, x * CellWidth - kGridTwips, y * CellHeight - kGridTwips, cellColour(code),
+                     !window_.isWireFrameChecked());
 }

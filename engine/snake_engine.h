@@ -26,15 +26,15 @@ constexpr std::int16_t FlagFalse = 0;
 // The 80 x 60 cell codes, row after row. Only SnakeEngine::SetCell writes it.
 class BoardGrid {
   public:
-    static bool OnBoard(int x, int y) { return x >= 1 && x <= BoardColumns && y >= 1 && y <= BoardRows; }
+    static bool onBoard(int x, int y) { return x >= 1 && x <= BoardColumns && y >= 1 && y <= BoardRows; }
     // Off the board reads as a wall, so a look one step too far is a crash, never a stray read.
-    std::int16_t At(int x, int y) const { return OnBoard(x, y) ? cells_[Index(x, y)] : CellWall; }
-    void Store(int x, int y, std::int16_t code) { cells_[Index(x, y)] = code; }
+    std::int16_t at(int x, int y) const { return onBoard(x, y) ? cells_[index(x, y)] : CellWall; }
+    void store(int x, int y, std::int16_t code) { cells_[index(x, y)] = code; }
     // All cells in row order: cell (x, y) is entry (y - 1) * 80 + (x - 1).
-    const std::array<std::int16_t, BoardColumns * BoardRows>& Cells() const { return cells_; }
+    const std::array<std::int16_t, BoardColumns * BoardRows>& cells() const { return cells_; }
 
   private:
-    static int Index(int x, int y) { return (y - 1) * BoardColumns + (x - 1); }
+    static int index(int x, int y) { return (y - 1) * BoardColumns + (x - 1); }
     std::array<std::int16_t, BoardColumns * BoardRows> cells_{};
 };
 
@@ -79,7 +79,7 @@ class SnakeEngine {
     // Pause and messages.
     void TogglePause();
     // Brings the game into the paused state: Timer1 stopped, Pause_Game checked.
-    void PauseStep();
+    void pauseStep();
     void ShowMessage(const std::string& title, const std::string& firstLine, const std::string& secondLine);
     void HideMessage();
     void GameOver();

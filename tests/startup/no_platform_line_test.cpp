@@ -49,7 +49,7 @@ const LineCase kLines[] = {
 TEST(NoPlatformLineTest, SaysWhatWasTriedAndWhatToSet) {
     for (const LineCase& c : kLines) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(NoPlatformLine(c.session, c.tried), c.line);
+        EXPECT_EQ(noPlatformLine(c.session, c.tried), c.line);
     }
 }
 
@@ -72,7 +72,7 @@ const MessageCase kMessages[] = {
 TEST(NoPlatformLineTest, ReadsThePlatformsTriedFromQtsPluginMessages) {
     for (const MessageCase& c : kMessages) {
         SCOPED_TRACE(c.message);
-        EXPECT_EQ(FailedPlatform(c.category, c.message), c.platform);
+        EXPECT_EQ(failedPlatform(c.category, c.message), c.platform);
     }
 }
 

@@ -25,7 +25,7 @@ const ChoiceCase kCases[] = {
 TEST(PlatformChoiceTest, X11FirstWhereTheSessionOffersItAndTheUserNamedNone) {
     for (const ChoiceCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ChoosePlatform(c.session), c.choice);
+        EXPECT_EQ(choosePlatform(c.session), c.choice);
     }
 }
 

@@ -37,14 +37,14 @@ Grid Blocked(const Game& game, int p) {
     Grid blocked{};
     for (int y = 1; y <= BoardRows; ++y)
         for (int x = 1; x <= BoardColumns; ++x) {
-            const std::int16_t c = e.Board.At(x, y);
+            const std::int16_t c = e.Board.at(x, y);
             blocked[Index(x, y)] = c == CellWall || c == CellSnake1 || c == CellSnake2;
         }
     // Keep out of the cell the other snake enters next.
     if (e.PlayerCount == 2) {
         const Player& other = e.player(3 - p);
         const int x = other.X + other.DX, y = other.Y + other.DY;
-        if (BoardGrid::OnBoard(x, y)) blocked[Index(x, y)] = true;
+        if (BoardGrid::onBoard(x, y)) blocked[Index(x, y)] = true;
     }
     return blocked;
 }
@@ -60,7 +60,7 @@ int Room(const Grid& blocked, int x, int y) {
         ++n;
         for (const Dir& d : kDirs) {
             const int nx = cx + d.dx, ny = cy + d.dy;
-            if (!BoardGrid::OnBoard(nx, ny) || seen[Index(nx, ny)]) continue;
+            if (!BoardGrid::onBoard(nx, ny) || seen[Index(nx, ny)]) continue;
             seen[Index(nx, ny)] = true;
             queue.push(nx, ny);
         }
@@ -75,7 +75,7 @@ int PathToFood(const Game& game, const Grid& blocked, const Player& who) {
     CellQueue queue;
     for (int d = 0; d < 4; ++d) {
         const int x = who.X + kDirs[d].dx, y = who.Y + kDirs[d].dy;
-        if (!BoardGrid::OnBoard(x, y) || blocked[Index(x, y)] ||
+        if (!BoardGrid::onBoard(x, y) || blocked[Index(x, y)] ||
             (kDirs[d].dx == -who.DX && kDirs[d].dy == -who.DY))
             continue;
         firstStep[Index(x, y)] = d;
@@ -83,10 +83,10 @@ int PathToFood(const Game& game, const Grid& blocked, const Player& who) {
     }
     while (!queue.empty()) {
         auto [x, y] = queue.pop();
-        if (game.engine.Board.At(x, y) == CellFood) return firstStep[Index(x, y)];
+        if (game.engine.Board.at(x, y) == CellFood) return firstStep[Index(x, y)];
         for (const Dir& d : kDirs) {
             const int nx = x + d.dx, ny = y + d.dy;
-            if (!BoardGrid::OnBoard(nx, ny) || blocked[Index(nx, ny)] || firstStep[Index(nx, ny)] != -2)
+            if (!BoardGrid::onBoard(nx, ny) || blocked[Index(nx, ny)] || firstStep[Index(nx, ny)] != -2)
                 continue;
             firstStep[Index(nx, ny)] = firstStep[Index(x, y)];
             queue.push(nx, ny);
@@ -119,7 +119,7 @@ void SteerTowardsFood(Game& game) {
             int bestRoom = 0;
             for (int d = 0; d < 4; ++d) {
                 const int x = who.X + kDirs[d].dx, y = who.Y + kDirs[d].dy;
-                if (!BoardGrid::OnBoard(x, y) || blocked[Index(x, y)]) continue;
+                if (!BoardGrid::onBoard(x, y) || blocked[Index(x, y)]) continue;
                 if (kDirs[d].dx == -who.DX && kDirs[d].dy == -who.DY) continue;
                 const int room = Room(blocked, x, y);
                 if (room > bestRoom) bestRoom = room, best = d;

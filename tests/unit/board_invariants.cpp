@@ -27,7 +27,7 @@ const Cells& Walls(bool withLevel, int level) {
         boxReady = true;
     }
     if (!withLevel) return box;
-    const int layout = LayoutOf(level);
+    const int layout = layoutOf(level);
     if (layout != builtLayout) {
         built = box;
         for (int r = 0; r < kWallRunCount; ++r) {
@@ -83,14 +83,14 @@ std::string CheckInvariants(const Game& game, const FakeWindow& window) {
         for (int i = 1; i <= who.Length && i <= BodyCapacity; ++i) {
             const int x = who.BodyX[i], y = who.BodyY[i];
             if (x == 0 && y == 0) continue;
-            if (!BoardGrid::OnBoard(x, y)) {
+            if (!BoardGrid::onBoard(x, y)) {
                 fail("player " + std::to_string(p) + " entry " + std::to_string(i) + " off the board");
                 continue;
             }
             expected[Index(x, y)] = p == 1 ? CellSnake1 : CellSnake2;
         }
     }
-    const Cells& actual = e.Board.Cells();
+    const Cells& actual = e.Board.cells();
     int food = 0;
     for (int i = 0; i < BoardColumns * BoardRows; ++i) {
         if (actual[i] == expected[i]) continue;

@@ -49,8 +49,8 @@ TEST(DrawRecord, ReplaysWhatStillShowsInDrawingOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DrawRecord record;
-        for (const D& d : c.drawn) record.Add(d);
-        const std::vector<D> replay = record.Replay();
+        for (const D& d : c.drawn) record.add(d);
+        const std::vector<D> replay = record.replay();
         ASSERT_EQ(replay.size(), c.shows.size());
         EXPECT_EQ(record.size(), c.shows.size());
         for (std::size_t i = 0; i < replay.size(); ++i)
@@ -63,8 +63,8 @@ TEST(DrawRecord, ALongGameKeepsAtMostAFillAndAnOutlinePerCell) {
     for (int round = 0; round < 20; ++round)
         for (int y = 1; y <= 60; ++y)
             for (int x = 1; x <= 80; ++x) {
-                record.Add(Cell(x, y, round % 2 ? kBlue : kRed, true));
-                record.Add(Cell(x, y, kYellow, false));
+                record.add(Cell(x, y, round % 2 ? kBlue : kRed, true));
+                record.add(Cell(x, y, kYellow, false));
             }
     EXPECT_EQ(record.size(), 2u * 80 * 60);
 }

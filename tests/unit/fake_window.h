@@ -27,29 +27,29 @@ class FakeWindow : public WindowPort {
     explicit FakeWindow(int cellWidth = 100, int cellHeight = 100)
         : cellWidth_(cellWidth), cellHeight_(cellHeight) {}
 
-    void DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) override;
-    void PlaceNumber(const std::string& caption, int left, int top) override;
-    void SetPanelText(int panel, const std::string& text) override;
-    int TimerInterval() const override { return timerInterval; }
-    void SetTimerInterval(int ms) override { timerInterval = ms; }
-    bool PauseChecked() const override { return pauseChecked; }
-    void SetPauseChecked(bool v) override { pauseChecked = v; }
-    bool PauseEnabled() const override { return pauseEnabled; }
-    void SetPauseEnabled(bool v) override { pauseEnabled = v; }
-    bool WireFrameChecked() const override { return wireFrameChecked; }
-    void SetWireFrameChecked(bool v) override { wireFrameChecked = v; }
-    bool WireFrameEnabled() const override { return wireFrameEnabled; }
-    void SetWireFrameEnabled(bool v) override { wireFrameEnabled = v; }
-    void SetPauseScreenVisible(bool v) override { pauseScreenVisible = v; }
-    void SetPauseCaption(const std::string& t) override { pauseCaption = t; }
-    void SetPressF3Label(const std::string& t) override { pressF3 = t; }
-    void SetPressF2Label(const std::string& t) override { pressF2 = t; }
-    void SetStartScreenVisible(bool v) override { startScreenVisible = v; }
+    void drawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) override;
+    void placeNumber(const std::string& caption, int left, int top) override;
+    void setPanelText(int panel, const std::string& text) override;
+    int timerInterval() const override { return interval; }
+    void setTimerInterval(int ms) override { interval = ms; }
+    bool isPauseChecked() const override { return pauseChecked; }
+    void setPauseChecked(bool v) override { pauseChecked = v; }
+    bool isPauseEnabled() const override { return pauseEnabled; }
+    void setPauseEnabled(bool v) override { pauseEnabled = v; }
+    bool isWireFrameChecked() const override { return wireFrameChecked; }
+    void setWireFrameChecked(bool v) override { wireFrameChecked = v; }
+    bool isWireFrameEnabled() const override { return wireFrameEnabled; }
+    void setWireFrameEnabled(bool v) override { wireFrameEnabled = v; }
+    void setPauseScreenVisible(bool v) override { pauseScreenVisible = v; }
+    void setPauseCaption(const std::string& t) override { pauseCaption = t; }
+    void setPressF3Label(const std::string& t) override { pressF3 = t; }
+    void setPressF2Label(const std::string& t) override { pressF2 = t; }
+    void setStartScreenVisible(bool v) override { startScreenVisible = v; }
 
     const PaintedCell& Cell(int x, int y) const { return picture_[(y - 1) * BoardColumns + (x - 1)]; }
 
     // The controls as the main window has them after loading.
-    int timerInterval = 0;
+    int interval = 0;
     bool pauseChecked = false;
     bool pauseEnabled = false;
     bool wireFrameChecked = false;

@@ -25,7 +25,7 @@ enum class Event {
     ShowDesktop,
     WindowManagerHidden,
     // Still in sight: covered by another window or without the focus, or back in sight.
-    InSight,
+    inSight,
 };
 
 // What the window's sight is after each sight event.
@@ -83,7 +83,7 @@ const char* NameOf(Event e) {
 class GameFlowTest : public ::testing::Test {
   protected:
     GameFlowTest() {
-        game.Load(8000, 6000);
+        game.load(8000, 6000);
         game.engine.InitialLevel = 3;
     }
 
@@ -143,7 +143,7 @@ class GameFlowTest : public ::testing::Test {
             case Event::Shaded:
             case Event::ShowDesktop:
             case Event::WindowManagerHidden:
-            case Event::InSight:
+            case Event::inSight:
                 return game.Form_SightChange(SightAfter(e));
         }
     }
@@ -199,11 +199,11 @@ TEST_F(GameFlowTest, EveryTransitionOfTheStateTable) {
         {GameState::GameOver, Event::ShowDesktop, GameState::GameOver, 0},
         // Covered or unfocused, the window is still in sight and the game runs on;
         // coming back into sight resumes nothing.
-        {GameState::Start, Event::InSight, GameState::Start, 0},
-        {GameState::LevelMessage, Event::InSight, GameState::LevelMessage, 3},
-        {GameState::Running, Event::InSight, GameState::Running, 0},
-        {GameState::Paused, Event::InSight, GameState::Paused, 0},
-        {GameState::GameOver, Event::InSight, GameState::GameOver, 0},
+        {GameState::Start, Event::inSight, GameState::Start, 0},
+        {GameState::LevelMessage, Event::inSight, GameState::LevelMessage, 3},
+        {GameState::Running, Event::inSight, GameState::Running, 0},
+        {GameState::Paused, Event::inSight, GameState::Paused, 0},
+        {GameState::GameOver, Event::inSight, GameState::GameOver, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(NameOf(row.from) + " --" + NameOf(row.event) + "--> " + NameOf(row.to));
@@ -220,7 +220,7 @@ TEST_F(GameFlowTest, EveryTransitionOfTheStateTable) {
             EXPECT_EQ(window.pauseCaption, "Level " + std::to_string(row.level));
         }
         if (row.to == GameState::Running) {
-            EXPECT_EQ(window.timerInterval, game.engine.TickInterval);
+            EXPECT_EQ(window.interval, game.engine.TickInterval);
         }
         if (row.to == GameState::Paused) {
             EXPECT_EQ(window.pauseCaption, "Paused");
@@ -240,10 +240,10 @@ TEST_F(GameFlowTest, PauseAndResumeShowAndHideThePauseMessage) {
     EXPECT_EQ(window.pauseCaption, "Paused");
     EXPECT_EQ(window.pressF3, "Press F3 to resume");
     EXPECT_EQ(window.pressF2, "Press F2 to start a new Game");
-    EXPECT_EQ(window.timerInterval, 0);
+    EXPECT_EQ(window.interval, 0);
     game.Pause_Game_Click();
     EXPECT_FALSE(window.pauseScreenVisible);
-    EXPECT_EQ(window.timerInterval, 41);
+    EXPECT_EQ(window.interval, 41);
 }
 
 // A key pressed while the game waits turns the snake at once, and its latch holds
@@ -328,7 +328,7 @@ TEST_F(GameFlowTest, ACrashRebuildsTheLevelAndKeepsScores) {
     EXPECT_EQ(game.engine.FoodCount, 0);
     EXPECT_EQ(game.engine.player(1).X, 25);  // level 3's start cells
     EXPECT_EQ(game.engine.player(2).X, 55);
-    EXPECT_EQ(game.engine.Board.At(20, 10), CellWall);
+    EXPECT_EQ(game.engine.Board.at(20, 10), CellWall);
 }
 
 TEST_F(GameFlowTest, AdvanceLevelPaysEachLivingPlayerTheLevelTimesAHundred) {

@@ -27,7 +27,7 @@ TEST(SpeedMapping, IntervalsBetweenStepsRoundDownToASlowerPosition) {
         int position;
     };
     const Case cases[] = {{2, 10}, {10, 10}, {50, 6}, {55, 5}, {90, 2}, {100, 1}};
-    for (const Case& c : cases) EXPECT_EQ(SpeedPosition(c.interval), c.position) << "interval " << c.interval;
+    for (const Case& c : cases) EXPECT_EQ(speedPosition(c.interval), c.position) << "interval " << c.interval;
 }
 
 TEST(SpeedMapping, AnyIntervalGivesAPositionOnTheSlider) {
@@ -36,12 +36,12 @@ TEST(SpeedMapping, AnyIntervalGivesAPositionOnTheSlider) {
         int position;
     };
     const Case cases[] = {{0, 10}, {-32768, 10}, {101, 1}, {1000, 1}, {32767, 1}};
-    for (const Case& c : cases) EXPECT_EQ(SpeedPosition(c.interval), c.position) << "interval " << c.interval;
+    for (const Case& c : cases) EXPECT_EQ(speedPosition(c.interval), c.position) << "interval " << c.interval;
 }
 
 TEST_F(GameOptionsTest, PresetOfTheStartUpDefaults) {
     SetSettings(5, 3000, 1, 1);
-    const GameOptionValues preset = PresetGameOptions(engine);
+    const GameOptionValues preset = presetGameOptions(engine);
     EXPECT_EQ(preset.Slider1, 5);
     EXPECT_EQ(preset.UpDown1, 3000);
     EXPECT_EQ(preset.Slider2, 10);
@@ -63,7 +63,7 @@ TEST_F(GameOptionsTest, PresetKeepsEveryControlInRange) {
     };
     for (const Case& c : cases) {
         SetSettings(c.lives, c.points, c.interval, c.level);
-        const GameOptionValues preset = PresetGameOptions(engine);
+        const GameOptionValues preset = presetGameOptions(engine);
         EXPECT_EQ(preset.Slider1, c.slider1) << "lives " << c.lives;
         EXPECT_EQ(preset.UpDown1, c.upDown1) << "points " << c.points;
         EXPECT_EQ(preset.Slider2, c.slider2) << "interval " << c.interval;
@@ -73,7 +73,7 @@ TEST_F(GameOptionsTest, PresetKeepsEveryControlInRange) {
 
 TEST_F(GameOptionsTest, OkStoresAllFourSettings) {
     SetSettings(5, 3000, 1, 1);
-    StoreGameOptions(GameOptionValues{7, 42000, 1, 3}, engine);
+    storeGameOptions(GameOptionValues{7, 42000, 1, 3}, engine);
     EXPECT_EQ(engine.StartLives, 7);
     EXPECT_EQ(engine.BonusLifePoints, 42000);
     EXPECT_EQ(engine.TickInterval, 91);
@@ -82,18 +82,18 @@ TEST_F(GameOptionsTest, OkStoresAllFourSettings) {
 
 TEST_F(GameOptionsTest, EverySpinnerValueIsStoredAsIs) {
     for (int points : {1000, 32000, 33000, 65000, 499000, 500000}) {
-        StoreGameOptions(GameOptionValues{5, points, 10, 1}, engine);
+        storeGameOptions(GameOptionValues{5, points, 10, 1}, engine);
         EXPECT_EQ(engine.BonusLifePoints, points);
     }
 }
 
 TEST_F(GameOptionsTest, OutOfRangeValuesAreStoredAtTheNearerEnd) {
-    StoreGameOptions(GameOptionValues{0, 0, 0, 0}, engine);
+    storeGameOptions(GameOptionValues{0, 0, 0, 0}, engine);
     EXPECT_EQ(engine.StartLives, 1);
     EXPECT_EQ(engine.BonusLifePoints, 1000);
     EXPECT_EQ(engine.TickInterval, 91);
     EXPECT_EQ(engine.InitialLevel, 1);
-    StoreGameOptions(GameOptionValues{99, 9000000, 11, 99}, engine);
+    storeGameOptions(GameOptionValues{99, 9000000, 11, 99}, engine);
     EXPECT_EQ(engine.StartLives, 10);
     EXPECT_EQ(engine.BonusLifePoints, 500000);
     EXPECT_EQ(engine.TickInterval, 1);
@@ -107,9 +107,9 @@ TEST_F(GameOptionsTest, ReopeningShowsWhatOkStored) {
     for (int position = 1; position <= 10; ++position) {
         SCOPED_TRACE("position " + std::to_string(position));
         const GameOptionValues chosen{position, position * 1000, position, 11 - position};
-        StoreGameOptions(chosen, engine);
+        storeGameOptions(chosen, engine);
         EXPECT_EQ(engine.TickInterval, intervals[position - 1]);
-        const GameOptionValues reopened = PresetGameOptions(engine);
+        const GameOptionValues reopened = presetGameOptions(engine);
         EXPECT_EQ(reopened.Slider1, chosen.Slider1);
         EXPECT_EQ(reopened.UpDown1, chosen.UpDown1);
         EXPECT_EQ(reopened.Slider2, chosen.Slider2);

@@ -13,7 +13,7 @@ bool IsLevelTitle(const std::string& t) {
 }  // namespace
 
 GameState StateOf(const FakeWindow& w) {
-    const bool stopped = w.timerInterval == 0;
+    const bool stopped = w.interval == 0;
     if (!w.pauseScreenVisible) {
         if (w.startScreenVisible && !w.pauseEnabled && !w.pauseChecked && stopped && w.wireFrameEnabled)
             return GameState::Start;

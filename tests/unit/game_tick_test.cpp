@@ -11,7 +11,7 @@ namespace {
 
 class GameTickTest : public ::testing::Test {
   protected:
-    GameTickTest() { game.Load(8000, 6000); }
+    GameTickTest() { game.load(8000, 6000); }
 
     // Starts a running game on level 1 (snakes at (30, 30) left and (50, 30) right).
     void Run(int players) {
@@ -58,16 +58,16 @@ TEST_F(GameTickTest, StepsComeInOrderBonusPanelsSeedFoodSnakes) {
     EXPECT_EQ(engine.player(1).Lives, 6);
     EXPECT_EQ(window.panels[3], "100");  // the score after the deduction
     EXPECT_EQ(environment.randomizeCalls, 1);
-    EXPECT_EQ(environment.lastSeed, environment.timeOfDay);
+    EXPECT_EQ(environment.lastSeed, environment.clock);
     EXPECT_EQ(environment.rndCalls, 10);
     EXPECT_EQ(environment.calls, "S" + std::string(10, 'R'));  // re-seeded before the first draw
-    EXPECT_EQ(engine.Board.At(12, 34), CellFood);
+    EXPECT_EQ(engine.Board.at(12, 34), CellFood);
     EXPECT_EQ(engine.FoodCount, 1);
     EXPECT_EQ(engine.FoodOnBoard, FlagTrue);
     EXPECT_EQ(window.numberCaption, "1");
     EXPECT_EQ(engine.player(1).X, 29);
-    EXPECT_EQ(engine.Board.At(29, 30), CellSnake1);
-    EXPECT_EQ(engine.Board.At(30, 30), CellSnake1);
+    EXPECT_EQ(engine.Board.at(29, 30), CellSnake1);
+    EXPECT_EQ(engine.Board.at(30, 30), CellSnake1);
 }
 
 TEST_F(GameTickTest, FoodPlacedInFrontOfASnakeIsEatenInTheSameTick) {
@@ -79,7 +79,7 @@ TEST_F(GameTickTest, FoodPlacedInFrontOfASnakeIsEatenInTheSameTick) {
     EXPECT_EQ(one.TargetLength, 2 + 1 + 3);
     EXPECT_EQ(engine.FoodOnBoard, FlagFalse);
     EXPECT_EQ(engine.FoodCount, 1);
-    EXPECT_EQ(engine.Board.At(29, 30), CellSnake1);
+    EXPECT_EQ(engine.Board.at(29, 30), CellSnake1);
     EXPECT_TRUE(window.Cell(29, 30).Filled(kYellow));
     EXPECT_EQ(window.panels[3], "0");  // the meal shows on the next tick
     Tick();
@@ -178,7 +178,7 @@ TEST_F(GameTickTest, ASnakeRunningIntoItsOwnTailCellCrashes) {
     game.PlayScreen_KeyDown(game.keys.Key1_Left);
     Tick();
     ASSERT_EQ(engine.player(1).Length, 4);
-    ASSERT_EQ(engine.Board.At(10, 10), CellSnake1);
+    ASSERT_EQ(engine.Board.at(10, 10), CellSnake1);
     game.PlayScreen_KeyDown(game.keys.Key1_Up);
     Tick();
     EXPECT_EQ(engine.player(1).Lives, 4);

@@ -11,7 +11,7 @@ namespace {
 
 class KeyTableTest : public ::testing::Test {
   protected:
-    KeyTable table = BuildKeyTable();
+    KeyTable table = buildKeyTable();
 };
 
 TEST_F(KeyTableTest, EveryEntryHasACodeAndAName) {

@@ -76,7 +76,7 @@ bool Border(int x, int y) {
 
 class LevelBuilderTest : public ::testing::Test {
   protected:
-    LevelBuilderTest() { game.Load(8000, 6000); }
+    LevelBuilderTest() { game.load(8000, 6000); }
     void StartGame(int players, int level) {
         game.engine.InitialLevel = static_cast<std::int16_t>(level);
         players == 1 ? game.P1_Game_Click() : game.P2_Game_Click();
@@ -98,7 +98,7 @@ TEST_F(LevelBuilderTest, EveryLevelHasItsWallsStartCellsAndDirections) {
                 std::int16_t expected = Border(x, y) || layout.wall(x, y) ? CellWall : CellEmpty;
                 if (x == layout.x1 && y == layout.y1) expected = CellSnake1;
                 if (x == layout.x2 && y == layout.y2) expected = CellSnake2;
-                ASSERT_EQ(engine.Board.At(x, y), expected) << "cell " << x << "," << y;
+                ASSERT_EQ(engine.Board.at(x, y), expected) << "cell " << x << "," << y;
             }
         }
         EXPECT_EQ((std::vector<int>{one.X, one.Y, one.DX, one.DY}),
@@ -113,9 +113,9 @@ TEST_F(LevelBuilderTest, EveryLevelHasItsWallsStartCellsAndDirections) {
 TEST_F(LevelBuilderTest, DiagonalsOfLevelSevenRunFromCornerToCorner) {
     StartGame(1, 7);
     for (auto [x, y] : {std::pair{5, 8}, {49, 52}, {33, 8}, {77, 52}})
-        EXPECT_EQ(engine.Board.At(x, y), CellWall);
-    EXPECT_EQ(engine.Board.At(4, 7), CellEmpty);
-    EXPECT_EQ(engine.Board.At(50, 53), CellEmpty);
+        EXPECT_EQ(engine.Board.at(x, y), CellWall);
+    EXPECT_EQ(engine.Board.at(4, 7), CellEmpty);
+    EXPECT_EQ(engine.Board.at(50, 53), CellEmpty);
 }
 
 TEST_F(LevelBuilderTest, APlacedSnakeShowsOnlyItsStartCell) {
@@ -137,7 +137,7 @@ TEST_F(LevelBuilderTest, OnePlayerGameLeavesPlayerTwoOffTheBoardButWritesItsStar
     StartGame(1, 1);
     EXPECT_EQ(window.panels[1], " 5 Lives");
     EXPECT_EQ(window.panels[2], "");
-    EXPECT_EQ(engine.Board.At(50, 30), CellEmpty);
+    EXPECT_EQ(engine.Board.at(50, 30), CellEmpty);
     EXPECT_EQ(engine.player(2).X, 50);
     EXPECT_EQ(engine.player(2).DX, 1);
 }
@@ -146,7 +146,7 @@ TEST_F(LevelBuilderTest, TwoPlayerGameShowsBothLivesPanels) {
     StartGame(2, 1);
     EXPECT_EQ(window.panels[1], " 5 Lives");
     EXPECT_EQ(window.panels[2], " 5 Lives");
-    EXPECT_EQ(engine.Board.At(50, 30), CellSnake2);
+    EXPECT_EQ(engine.Board.at(50, 30), CellSnake2);
 }
 
 // A level start writes the lives panels, or ends the game with an empty box when a
@@ -171,7 +171,7 @@ TEST_F(LevelBuilderTest, ALevelStartWritesTheLivesPanelsOrEndsTheGameWithAnEmpty
         engine.player(1).Lives = 3;
         engine.player(2).Lives = 3;
         if (c.outPlayer != 0) engine.player(c.outPlayer).Lives = -1;
-        window.timerInterval = 1;  // as if the game was running when the crash came
+        window.interval = 1;  // as if the game was running when the crash came
         window.pauseChecked = false;
         window.panels[3] = "120";  // the score panels as a two-player game's last tick left them
         window.panels[4] = "60";
@@ -182,7 +182,7 @@ TEST_F(LevelBuilderTest, ALevelStartWritesTheLivesPanelsOrEndsTheGameWithAnEmpty
             EXPECT_EQ(window.panels[panel], c.panels[panel - 1]) << "panel " << panel;
         if (c.state != GameState::GameOver) continue;
         for (int y = 2; y < 60; ++y)
-            for (int x = 2; x < 80; ++x) ASSERT_EQ(engine.Board.At(x, y), CellEmpty);
+            for (int x = 2; x < 80; ++x) ASSERT_EQ(engine.Board.at(x, y), CellEmpty);
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 TEST(LoadStep, LoadSetsTheDefaultsAndLeavesTheRestAtZero) {
     FakeWindow window;
     Game game(window);
-    game.Load(8000, 6000);
+    game.load(8000, 6000);
     const SnakeEngine& e = game.engine;
     EXPECT_EQ(e.CellWidth, 100);
     EXPECT_EQ(e.CellHeight, 100);
@@ -30,7 +30,7 @@ TEST(LoadStep, LoadSetsTheDefaultsAndLeavesTheRestAtZero) {
         EXPECT_EQ(p.Score, 0);
         EXPECT_EQ(p.Length, 0);
     }
-    EXPECT_EQ(window.timerInterval, 0);
+    EXPECT_EQ(window.interval, 0);
 }
 
 TEST(LoadStep, CellSizeRoundsHalvesToEven) {
@@ -45,7 +45,7 @@ TEST(LoadStep, CellSizeRoundsHalvesToEven) {
     for (const Case& c : cases) {
         FakeWindow window;
         Game game(window);
-        game.Load(c.width, c.height);
+        game.load(c.width, c.height);
         EXPECT_EQ(game.engine.CellWidth, c.cellWidth) << c.width;
         EXPECT_EQ(game.engine.CellHeight, c.cellHeight) << c.height;
     }

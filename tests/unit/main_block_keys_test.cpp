@@ -14,7 +14,7 @@
 
 namespace {
 
-// A layout as the symbols its 48 keys type, in MainBlockPlace's order: the
+// A layout as the symbols its 48 keys type, in mainBlockPlace's order: the
 // digit row from the key left of 1 (13 keys), the three letter rows (12, 11,
 // then the key right of the home row, 1), the bottom row (10) and the key
 // beside the left Shift. A space is a key that types nothing.
@@ -128,18 +128,18 @@ std::array<int, kMainBlockKeys> CodesOf(const Layout& layout) {
     EXPECT_EQ(layout.keys.size(), kMainBlockKeys) << layout.name;
     for (std::size_t n = 0; n < kMainBlockKeys && n < layout.keys.size(); ++n)
         keysyms[n] = Keysym(layout.keys[n]);
-    return MainBlockCodes(keysyms);
+    return mainBlockCodes(keysyms);
 }
 
 int CodeAt(const Layout& layout, const std::string& place) {
     const std::array<int, kMainBlockKeys> codes = CodesOf(layout);
     for (std::size_t n = 0; n < kMainBlockKeys; ++n)
-        if (MainBlockPlace(n) == place) return codes[n];
+        if (mainBlockPlace(n) == place) return codes[n];
     ADD_FAILURE() << "no place " << place;
     return -1;
 }
 
-// The codes Windows gives the keys of a US keyboard, in MainBlockPlace's order.
+// The codes Windows gives the keys of a US keyboard, in mainBlockPlace's order.
 // LSGT, which a US keyboard lacks, has the code Windows keeps for it.
 // clang-format off
 const int kUsCodes[kMainBlockKeys] = {
@@ -153,16 +153,16 @@ const int kUsCodes[kMainBlockKeys] = {
 // clang-format on
 
 TEST(MainBlockKeys, PlacesAreTheXkbNamesInOrder) {
-    EXPECT_EQ(MainBlockPlace(0), "TLDE");
-    EXPECT_EQ(MainBlockPlace(1), "AE01");
-    EXPECT_EQ(MainBlockPlace(13), "AD01");
-    EXPECT_EQ(MainBlockPlace(25), "AC01");
-    EXPECT_EQ(MainBlockPlace(36), "BKSL");
-    EXPECT_EQ(MainBlockPlace(37), "AB01");
-    EXPECT_EQ(MainBlockPlace(47), "LSGT");
-    EXPECT_EQ(MainBlockPlace(kMainBlockKeys), "");
+    EXPECT_EQ(mainBlockPlace(0), "TLDE");
+    EXPECT_EQ(mainBlockPlace(1), "AE01");
+    EXPECT_EQ(mainBlockPlace(13), "AD01");
+    EXPECT_EQ(mainBlockPlace(25), "AC01");
+    EXPECT_EQ(mainBlockPlace(36), "BKSL");
+    EXPECT_EQ(mainBlockPlace(37), "AB01");
+    EXPECT_EQ(mainBlockPlace(47), "LSGT");
+    EXPECT_EQ(mainBlockPlace(kMainBlockKeys), "");
     std::set<std::string_view> names;
-    for (std::size_t n = 0; n < kMainBlockKeys; ++n) names.insert(MainBlockPlace(n));
+    for (std::size_t n = 0; n < kMainBlockKeys; ++n) names.insert(mainBlockPlace(n));
     EXPECT_EQ(names.size(), kMainBlockKeys);
 }
 
@@ -172,7 +172,7 @@ TEST(MainBlockKeys, UsKeyboardsAndLayoutsWithoutLatinLettersGiveTheUsCodes) {
     for (const Layout* layout : {&kUs, &kUsCapitals, &kRussian}) {
         const std::array<int, kMainBlockKeys> codes = CodesOf(*layout);
         for (std::size_t n = 0; n < kMainBlockKeys; ++n)
-            EXPECT_EQ(codes[n], kUsCodes[n]) << layout->name << " " << MainBlockPlace(n);
+            EXPECT_EQ(codes[n], kUsCodes[n]) << layout->name << " " << mainBlockPlace(n);
     }
 }
 
@@ -237,9 +237,9 @@ TEST(MainBlockKeys, NoTwoKeysOfALayoutShareACode) {
         std::set<int> seen;
         const std::array<int, kMainBlockKeys> codes = CodesOf(*layout);
         for (std::size_t n = 0; n < kMainBlockKeys; ++n) {
-            EXPECT_GT(codes[n], 0) << layout->name << " " << MainBlockPlace(n);
+            EXPECT_GT(codes[n], 0) << layout->name << " " << mainBlockPlace(n);
             EXPECT_TRUE(seen.insert(codes[n]).second)
-                << layout->name << " " << MainBlockPlace(n) << " repeats " << codes[n];
+                << layout->name << " " << mainBlockPlace(n) << " repeats " << codes[n];
         }
     }
 }

@@ -30,7 +30,7 @@ double Budget() {
 class Driver {
   public:
     explicit Driver(std::uint64_t seed) : random_(seed), environment_(double(seed % 100000)) {
-        game_.Load(8000, 6000);
+        game_.load(8000, 6000);
     }
 
     // One random event; returns what it was, for the failure message.
@@ -56,7 +56,7 @@ class Driver {
   private:
     std::string Tick() {
         // The timer fires only while it runs; a stopped timer makes this a quiet moment.
-        if (window_.timerInterval == 0) return "tick while stopped";
+        if (window_.interval == 0) return "tick while stopped";
         if (std::bernoulli_distribution(0.7)(random_)) SteerTowardsFood(game_);
         game_.Timer1_Timer(environment_);
         ++ticks;
@@ -80,11 +80,11 @@ class Driver {
         KeyPositions choice;
         std::uniform_int_distribution<int> position(-3, KeyCount + 2);
         // Mostly the current bindings with one or two changed, sometimes anything at all.
-        choice = Preselect(table_, game_.keys);
+        choice = preselect(table_, game_.keys);
         const int changes = std::uniform_int_distribution<int>(1, 8)(random_);
         for (int i = 0; i < changes; ++i)
             choice[std::size_t(std::uniform_int_distribution<int>(0, 7)(random_))] = position(random_);
-        ApplyKeyChoice(table_, choice, game_.keys);
+        applyKeyChoice(table_, choice, game_.keys);
         return "key dialog OK";
     }
     std::string OptionsOk() {
@@ -94,7 +94,7 @@ class Driver {
         values.Slider2 = std::uniform_int_distribution<int>(-2, 13)(random_);
         values.Slider3 = std::uniform_int_distribution<int>(-2, 13)(random_);
         values.UpDown1 = any(random_);
-        StoreGameOptions(values, game_.engine);
+        storeGameOptions(values, game_.engine);
         return "options dialog OK";
     }
 
@@ -102,7 +102,7 @@ class Driver {
     FakeWindow window_;
     Game game_{window_};
     ScriptedEnvironment environment_;
-    const KeyTable table_ = BuildKeyTable();
+    const KeyTable table_ = buildKeyTable();
 };
 
 TEST(RandomEvents, AMillionEventsKeepEveryInvariant) {

@@ -12,18 +12,18 @@
 
 class ScriptedEnvironment : public TickEnvironment {
   public:
-    explicit ScriptedEnvironment(double seed = 1.0) { fallback_.Randomize(seed); }
+    explicit ScriptedEnvironment(double seed = 1.0) { fallback_.randomize(seed); }
 
-    double TimeOfDay() override { return timeOfDay; }
-    void Randomize(double seed) override {
+    double timeOfDay() override { return clock; }
+    void randomize(double seed) override {
         ++randomizeCalls;
         lastSeed = seed;
         calls += 'S';
     }
-    double Rnd() override {
+    double rnd() override {
         ++rndCalls;
         calls += 'R';
-        if (script.empty()) return fallback_.Rnd();
+        if (script.empty()) return fallback_.rnd();
         const double r = script.front();
         script.pop_front();
         return r;
@@ -36,7 +36,7 @@ class ScriptedEnvironment : public TickEnvironment {
     }
 
     std::deque<double> script;
-    double timeOfDay = 43200.25;
+    double clock = 43200.25;
     double lastSeed = -1;
     int randomizeCalls = 0;
     int rndCalls = 0;

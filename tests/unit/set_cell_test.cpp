@@ -25,7 +25,7 @@ TEST_F(SetCellTest, EachCodeIsStoredAndPaintedInItsColour) {
     int x = 2;
     for (const Case& c : cases) {
         engine.SetCell(x, 5, c.code);
-        EXPECT_EQ(engine.Board.At(x, 5), c.code);
+        EXPECT_EQ(engine.Board.at(x, 5), c.code);
         EXPECT_TRUE(window.Cell(x, 5).Filled(c.colour)) << "code " << c.code;
         ++x;
     }
@@ -68,7 +68,7 @@ TEST_F(SetCellTest, FoodMovesTheDigitAndPaintsNothing) {
     const int calls = window.drawCalls;
     engine.FoodCount = 7;
     engine.SetCell(3, 2, CellFood);
-    EXPECT_EQ(engine.Board.At(3, 2), CellFood);
+    EXPECT_EQ(engine.Board.at(3, 2), CellFood);
     EXPECT_EQ(window.drawCalls, calls);
     EXPECT_TRUE(window.Cell(3, 2).Filled(kBlue));
     EXPECT_EQ(window.numberCaption, "7");
@@ -101,7 +101,7 @@ TEST_F(SetCellTest, CellsOffTheBoardChangeAndPaintNothing) {
     EXPECT_EQ(window.drawCalls, calls);
     EXPECT_EQ(window.numberCaption, "1");
     for (int y = 1; y <= BoardRows; ++y)
-        for (int x = 1; x <= BoardColumns; ++x) ASSERT_EQ(engine.Board.At(x, y), CellEmpty);
+        for (int x = 1; x <= BoardColumns; ++x) ASSERT_EQ(engine.Board.at(x, y), CellEmpty);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class SnakeMovementTest : public ::testing::Test {
     int CellsOnBoard() const {
         int n = 0;
         for (int y = 1; y <= 60; ++y)
-            for (int x = 1; x <= 80; ++x) n += engine.Board.At(x, y) == CellSnake1;
+            for (int x = 1; x <= 80; ++x) n += engine.Board.at(x, y) == CellSnake1;
         return n;
     }
     FakeWindow window;
@@ -46,7 +46,7 @@ TEST_F(SnakeMovementTest, ATwoCellSnakeLivesAsTheTableSays) {
         EXPECT_EQ(CellsOnBoard(), int(s.cells.size()));
         for (auto [x, y] : s.cells) EXPECT_TRUE(window.Cell(x, y).Filled(kYellow));
         if (s.erased.first != 0) {
-            EXPECT_EQ(engine.Board.At(s.erased.first, s.erased.second), CellEmpty);
+            EXPECT_EQ(engine.Board.at(s.erased.first, s.erased.second), CellEmpty);
             EXPECT_TRUE(window.Cell(s.erased.first, s.erased.second).Filled(kBlue));
         }
     }
@@ -75,8 +75,8 @@ TEST_F(SnakeMovementTest, ARaisedTargetGrowsTheSnakeWithoutErasing) {
     engine.MoveSnake(snake, 35, 30, CellSnake1);
     EXPECT_EQ(snake.Length, 5);
     EXPECT_EQ(CellsOnBoard(), 5);
-    EXPECT_EQ(engine.Board.At(30, 30), CellEmpty);
-    EXPECT_EQ(engine.Board.At(31, 30), CellSnake1);
+    EXPECT_EQ(engine.Board.at(30, 30), CellEmpty);
+    EXPECT_EQ(engine.Board.at(31, 30), CellSnake1);
 }
 
 // A full body store keeps 1000 cells: the oldest leaves the board and nothing
@@ -99,7 +99,7 @@ TEST_F(SnakeMovementTest, AFullSnakeKeepsItsThousandCells) {
     EXPECT_EQ(snake.BodyX[1], path[1099].first);
     EXPECT_EQ(snake.BodyX[BodyCapacity], path[100].first);
     EXPECT_EQ(snake.BodyY[BodyCapacity], path[100].second);
-    EXPECT_EQ(engine.Board.At(path[99].first, path[99].second), CellEmpty);
+    EXPECT_EQ(engine.Board.at(path[99].first, path[99].second), CellEmpty);
     EXPECT_EQ(snake.BodyX[0], 0);
     EXPECT_EQ(snake.BodyY[0], 0);
     EXPECT_EQ((std::vector<int>{two.X, two.Y, two.DX, two.DY, two.Length, two.TargetLength, two.Lives}),

@@ -9,7 +9,7 @@ namespace {
 
 class SteeringTest : public ::testing::Test {
   protected:
-    SteeringTest() { game.Load(8000, 6000); }
+    SteeringTest() { game.load(8000, 6000); }
     void Heading(int p, int dx, int dy) {
         game.engine.player(p).DX = static_cast<std::int16_t>(dx);
         game.engine.player(p).DY = static_cast<std::int16_t>(dy);

@@ -1,6 +1,6 @@
 // The System Information lookup over a fake registry: GetKeyValue turns every
 // kind and size of stored value into the right text (or leaves it alone), and
-// StartSysInfoWith starts the program found by either registry route or ends in the
+// startSysInfoWith starts the program found by either registry route or ends in the
 // one message, whatever fails.
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ class FakeRegistry : public Registry {
     int OpenKeys() const { return opened_ - closed_; }
     std::uint32_t LastBufferSize() const { return lastBufferSize_; }
 
-    RegOpenResult OpenKeyForReading(std::uint32_t root, const std::string& keyName) override {
+    RegOpenResult openKeyForReading(std::uint32_t root, const std::string& keyName) override {
         if (root != kHkeyLocalMachine || keys_.count(keyName) == 0) {
             return {kErrorFileNotFound, 0};
         }
@@ -45,7 +45,7 @@ class FakeRegistry : public Registry {
         return {kErrorSuccess, handles_.size()};
     }
 
-    RegQueryResult QueryValue(RegKeyHandle key, const std::string& valueName, unsigned char* buffer,
+    RegQueryResult queryValue(RegKeyHandle key, const std::string& valueName, unsigned char* buffer,
                               std::uint32_t size) override {
         lastBufferSize_ = size;
         const auto& values = keys_.at(handles_.at(key - 1));
@@ -62,7 +62,7 @@ class FakeRegistry : public Registry {
         return {kErrorSuccess, value.type, needed};
     }
 
-    void CloseKey(RegKeyHandle) override { ++closed_; }
+    void closeKey(RegKeyHandle) override { ++closed_; }
 
   private:
     std::map<std::string, std::map<std::string, StoredValue>> keys_;
@@ -137,7 +137,7 @@ class FakeFiles : public FileTest {
   public:
     std::set<std::string> existing;
     std::vector<std::string> asked;
-    bool FileExists(const std::string& path) override {
+    bool fileExists(const std::string& path) override {
         asked.push_back(path);
         return existing.count(path) > 0;
     }
@@ -147,7 +147,7 @@ class FakeStarter : public ProgramStarter {
   public:
     std::set<std::string> startable;
     std::vector<std::string> started;
-    bool StartProgram(const std::string& path) override {
+    bool startProgram(const std::string& path) override {
         started.push_back(path);
         return startable.count(path) > 0;
     }
@@ -156,7 +156,7 @@ class FakeStarter : public ProgramStarter {
 class FakeMessages : public MessageShower {
   public:
     std::vector<std::pair<std::string, std::string>> shown;
-    void ShowMessage(const std::string& title, const std::string& text) override {
+    void showMessage(const std::string& title, const std::string& text) override {
         shown.emplace_back(title, text);
     }
 };
@@ -267,7 +267,7 @@ TEST(StartSysInfo, StartsFromEitherRouteOrShowsTheMessage) {
         }
         FakeMessages messages;
 
-        StartSysInfoWith(registry, files, starter, messages);
+        startSysInfoWith(registry, files, starter, messages);
 
         EXPECT_EQ(starter.started, c.started);
         EXPECT_EQ(files.asked, c.filesAsked);
@@ -286,7 +286,7 @@ TEST(StartSysInfo, KeyOfStepOneWithoutItsValueFallsBackToStepTwo) {
     FakeStarter starter;
     starter.startable.insert(kFolderProgram);
     FakeMessages messages;
-    StartSysInfoWith(registry, files, starter, messages);
+    startSysInfoWith(registry, files, starter, messages);
     EXPECT_EQ(starter.started, Paths{kFolderProgram});
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -295,7 +295,7 @@ TEST(StartSysInfo, KeyOfStepOneWithoutItsValueFallsBackToStepTwo) {
 // and revision numbers with a dot between each, nothing before or after.
 TEST(AppProperties, TitleAndVersionLine) {
     EXPECT_STREQ(kAppTitle, "Zuppler Varduna");
-    const std::string line = VersionText();
+    const std::string line = versionText();
     std::smatch numbers;
     ASSERT_TRUE(std::regex_match(line, numbers, std::regex("Version ([0-9]+)\\.([0-9]+)\\.([0-9]+)")))
         << line;

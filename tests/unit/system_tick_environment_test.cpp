@@ -13,9 +13,9 @@ namespace {
 
 std::vector<double> Draw(double seed, int n) {
     SystemTickEnvironment environment;
-    environment.Randomize(seed);
+    environment.randomize(seed);
     std::vector<double> numbers;
-    for (int i = 0; i < n; ++i) numbers.push_back(environment.Rnd());
+    for (int i = 0; i < n; ++i) numbers.push_back(environment.rnd());
     return numbers;
 }
 
@@ -44,16 +44,12 @@ TEST(SystemTickEnvironment, TimeOfDayIsSecondsSinceMidnight) {
     const auto clock = [] {
         const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
         std::tm local{};
-#ifdef _WIN32
-        localtime_s(&local, &now);
-#else
-        localtime_r(&now, &local);
-#endif
+        if (const std::tm* converted = std::localtime(&now)) local = *converted;
         return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     };
     SystemTickEnvironment environment;
     const int before = clock();
-    const double t = environment.TimeOfDay();
+    const double t = environment.timeOfDay();
     const int after = clock();
     EXPECT_GE(t, 0.0);
     EXPECT_LT(t, 86401.0);

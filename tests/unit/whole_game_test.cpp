@@ -20,7 +20,7 @@ Outcome Play(int players, double seed, int targetLevel) {
     FakeWindow window;
     Game game(window);
     ScriptedEnvironment environment(seed);
-    game.Load(8000, 6000);
+    game.load(8000, 6000);
     players == 1 ? game.P1_Game_Click() : game.P2_Game_Click();
     Outcome outcome;
     int lastLevel = 1;

@@ -43,7 +43,7 @@ class AboutTest : public QObject {
     void captionAndTexts() {
         QCOMPARE(about_->windowTitle(), QString("About Zuppler Varduna"));
         QCOMPARE(Control<QLabel>("lblTitle")->text(), QString("Zuppler Varduna"));
-        QCOMPARE(Control<QLabel>("lblVersion")->text(), QString::fromStdString(VersionText()));
+        QCOMPARE(Control<QLabel>("lblVersion")->text(), QString::fromStdString(versionText()));
         auto* description = Control<QLabel>("lblDescription");
         QVERIFY(description->wordWrap());
         QVERIFY(description->text().count('.') >= 2);

@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "ui/dialogs/player_control.h"
-#include "ui/main/keyboard_layout.h"
+#include "ui/main/platform/keyboard_layout_x11.h"
+#include "ui/main/platform/x11_properties.h"
 #include "ui/main/play_screen.h"
 #include "ui/main/snake_frm.h"
-#include "ui/main/x11_properties.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ class AccessKeysByPlaceTest : public QObject {
 
   private slots:
     void initTestCase() {
-        if (!XConnection()) QSKIP("needs Qt's X11 platform: run through run_on_x11.sh --layout ru");
-        layout_ = KeyboardLayout::FromNames("ru");
+        if (!xConnection()) QSKIP("needs Qt's X11 platform: run through run_on_x11.sh --layout ru");
+        layout_ = KeyboardLayout::fromNames("ru");
         QVERIFY(layout_);
     }
 
@@ -80,7 +80,7 @@ class AccessKeysByPlaceTest : public QObject {
 
     // Presses and releases the key at its place, with or without Alt, as the X server sends it.
     void press(QWidget* to, const RussianKey& key, bool alt) {
-        const quint32 keycode = layout_->KeycodeAt(key.place);
+        const quint32 keycode = layout_->keycodeAt(key.place);
         QVERIFY(keycode != 0);
         const QChar letter(key.letter);
         const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;

@@ -67,7 +67,7 @@ Press PressFor(const std::string& name) {
 
 int CodeOf(int key, Qt::KeyboardModifiers modifiers) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
-    return WindowsKeyCode(event);
+    return windowsKeyCode(event);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ class KeyCodesTest : public QObject {
     Q_OBJECT
   private slots:
     void everyKeyOfTheTableHasItsCode() {
-        const KeyTable table = BuildKeyTable();
+        const KeyTable table = buildKeyTable();
         for (int n = 0; n < KeyCount; ++n) {
             const std::string& name = table.KeyNames[std::size_t(n)];
             const Press press = PressFor(name);

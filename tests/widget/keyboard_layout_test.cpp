@@ -2,10 +2,10 @@
 // for each (layout, key, code) the key at that place gives the code Windows
 // gives under that layout, whatever the key types with Shift; and no two keys
 // of one layout share a code.
-#include "ui/main/keyboard_layout.h"
-
 #include <QtTest>
 #include <set>
+
+#include "ui/main/platform/keyboard_layout_x11.h"
 
 namespace {
 
@@ -104,23 +104,23 @@ class KeyboardLayoutTest : public QObject {
         QFETCH(QByteArray, layoutName);
         QFETCH(QByteArray, place);
         QFETCH(int, code);
-        const auto layout = KeyboardLayout::FromNames(layoutName.constData());
+        const auto layout = KeyboardLayout::fromNames(layoutName.constData());
         QVERIFY(layout);
-        const std::uint32_t keycode = layout->KeycodeAt(place.constData());
+        const std::uint32_t keycode = layout->keycodeAt(place.constData());
         QVERIFY(keycode != 0);
-        QCOMPARE(layout->MainBlockCode(keycode, 0), code);
+        QCOMPARE(layout->mainBlockCode(keycode, 0), code);
     }
 
     void noTwoKeysOfALayoutShareACode() {
         for (const char* name : {"us", "fr", "de", "ru", "gr", "il", "es", "us(dvorak)", "cz"}) {
-            const auto layout = KeyboardLayout::FromNames(name);
+            const auto layout = KeyboardLayout::fromNames(name);
             QVERIFY2(layout, name);
             std::set<int> seen;
             for (std::size_t n = 0; n < kMainBlockKeys; ++n) {
-                const std::string place(MainBlockPlace(n));
-                const std::uint32_t keycode = layout->KeycodeAt(place.c_str());
+                const std::string place(mainBlockPlace(n));
+                const std::uint32_t keycode = layout->keycodeAt(place.c_str());
                 if (keycode == 0) continue;
-                const int code = layout->MainBlockCode(keycode, 0);
+                const int code = layout->mainBlockCode(keycode, 0);
                 QVERIFY2(code > 0, (QByteArray(name) + " " + place.c_str()).constData());
                 QVERIFY2(seen.insert(code).second,
                          (QByteArray(name) + " " + place.c_str() + " repeats " + QByteArray::number(code))
@@ -132,22 +132,22 @@ class KeyboardLayoutTest : public QObject {
     void eachGroupOfALayoutHasItsOwnCodes() {
         // With US and Russian as two groups, the same key gives A in either, and
         // the French group's A key gives A where the US group's gives Q.
-        const auto layout = KeyboardLayout::FromNames("us,ru,fr");
+        const auto layout = KeyboardLayout::fromNames("us,ru,fr");
         QVERIFY(layout);
-        const std::uint32_t q = layout->KeycodeAt("AD01");
-        QCOMPARE(layout->MainBlockCode(q, 0), int('Q'));
-        QCOMPARE(layout->MainBlockCode(q, 1), int('Q'));
-        QCOMPARE(layout->MainBlockCode(q, 2), int('A'));
-        QCOMPARE(layout->MainBlockCode(layout->KeycodeAt("AB10"), 1), 191);
+        const std::uint32_t q = layout->keycodeAt("AD01");
+        QCOMPARE(layout->mainBlockCode(q, 0), int('Q'));
+        QCOMPARE(layout->mainBlockCode(q, 1), int('Q'));
+        QCOMPARE(layout->mainBlockCode(q, 2), int('A'));
+        QCOMPARE(layout->mainBlockCode(layout->keycodeAt("AB10"), 1), 191);
     }
 
     void keysOutsideTheMainBlockAreLeftToTheirQtKey() {
-        const auto layout = KeyboardLayout::FromNames("fr");
+        const auto layout = KeyboardLayout::fromNames("fr");
         QVERIFY(layout);
         for (const char* place : {"KP7", "UP", "FK02", "SPCE", "RTRN", "TAB", "LFSH", "ESC"})
-            QCOMPARE(layout->MainBlockCode(layout->KeycodeAt(place), 0), 0);
-        QCOMPARE(layout->MainBlockCode(0, 0), 0);
-        QCOMPARE(layout->MainBlockCode(100000, 0), 0);
+            QCOMPARE(layout->mainBlockCode(layout->keycodeAt(place), 0), 0);
+        QCOMPARE(layout->mainBlockCode(0, 0), 0);
+        QCOMPARE(layout->mainBlockCode(100000, 0), 0);
     }
 };
 

@@ -7,7 +7,7 @@
 #include <QPaintEvent>
 #include <QtTest>
 
-#include "ui/main/twips.h"
+#include "ui/main/widgets/twips.h"
 
 namespace {
 
@@ -15,14 +15,14 @@ constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kRed{128, 0, 0};
 
 void PaintCell(PlayScreen& screen, int x, int y, Rgb colour, bool filled) {
-    screen.DrawRect((x - 1) * 100, (y - 1) * 100, x * 100 - 15, y * 100 - 15, colour, filled);
+    screen.drawRect((x - 1) * 100, (y - 1) * 100, x * 100 - 15, y * 100 - 15, colour, filled);
 }
 
 // The device pixel at the middle of a cell.
 QPoint Middle(const QImage& picture, int x, int y) {
     const double dpr = picture.devicePixelRatio();
-    return {(TwipsToPixels((x - 1) * 100, dpr) + TwipsToPixels(x * 100 - 15, dpr)) / 2,
-            (TwipsToPixels((y - 1) * 100, dpr) + TwipsToPixels(y * 100 - 15, dpr)) / 2};
+    return {(twipsToPixels((x - 1) * 100, dpr) + twipsToPixels(x * 100 - 15, dpr)) / 2,
+            (twipsToPixels((y - 1) * 100, dpr) + twipsToPixels(y * 100 - 15, dpr)) / 2};
 }
 
 }  // namespace
@@ -37,16 +37,16 @@ class PlayScreenTest : public QObject {
         const QImage& picture = screen.picture();
         const double dpr = picture.devicePixelRatio();
         QCOMPARE(dpr, screen.devicePixelRatioF());
-        QCOMPARE(picture.size(), QSize(TwipsToPixels(8000, dpr), TwipsToPixels(6000, dpr)));
+        QCOMPARE(picture.size(), QSize(twipsToPixels(8000, dpr), twipsToPixels(6000, dpr)));
         const QRgb black = qRgb(0, 0, 0), blue = qRgb(0, 0, 255);
         for (int x = 1; x <= 80; ++x) {
             // The last device column before the next cell belongs to the grid, on every row of cells.
-            const int gridColumn = TwipsToPixels(x * 100, dpr) - 1;
+            const int gridColumn = twipsToPixels(x * 100, dpr) - 1;
             for (int y = 1; y <= 60; ++y) {
                 const QPoint mid = Middle(picture, x, y);
                 QCOMPARE(picture.pixel(mid), blue);
                 QCOMPARE(picture.pixel(gridColumn, mid.y()), black);
-                const int gridRow = TwipsToPixels(y * 100, dpr) - 1;
+                const int gridRow = twipsToPixels(y * 100, dpr) - 1;
                 QCOMPARE(picture.pixel(mid.x(), gridRow), black);
             }
         }
@@ -58,7 +58,7 @@ class PlayScreenTest : public QObject {
         PaintCell(screen, 10, 10, kBlue, false);
         const QImage& picture = screen.picture();
         const double dpr = picture.devicePixelRatio();
-        const int left = TwipsToPixels(900, dpr), top = TwipsToPixels(900, dpr);
+        const int left = twipsToPixels(900, dpr), top = twipsToPixels(900, dpr);
         QCOMPARE(picture.pixel(left, top), qRgb(0, 0, 255));
         QCOMPARE(picture.pixel(Middle(picture, 10, 10)), qRgb(128, 0, 0));
     }
@@ -74,9 +74,9 @@ class PlayScreenTest : public QObject {
         PaintCell(screen, 70, 50, kRed, true);
         QTRY_VERIFY(screen.paintCount() > paints);
         const QRegion painted = screen.lastPaintedRegion();
-        QVERIFY(painted.contains(QPoint(TwipsToPixels(450), TwipsToPixels(450))));
-        QVERIFY(painted.contains(QPoint(TwipsToPixels(6950), TwipsToPixels(4950))));
-        QVERIFY(!painted.contains(QPoint(TwipsToPixels(4000), TwipsToPixels(3000))));
+        QVERIFY(painted.contains(QPoint(twipsToPixels(450), twipsToPixels(450))));
+        QVERIFY(painted.contains(QPoint(twipsToPixels(6950), twipsToPixels(4950))));
+        QVERIFY(!painted.contains(QPoint(twipsToPixels(4000), twipsToPixels(3000))));
         int area = 0;
         for (const QRect& r : painted) area += r.width() * r.height();
         const double dpr = screen.devicePixelRatioF();
@@ -88,7 +88,7 @@ class PlayScreenTest : public QObject {
         QLabel* number = screen.number();
         QCOMPARE(number->text(), QStringLiteral("1"));
         QCOMPARE(number->pos(), QPoint(712, 536));
-        screen.PlaceNumber(QStringLiteral("7"), 210, 50);
+        screen.placeNumber(QStringLiteral("7"), 210, 50);
         QCOMPARE(number->text(), QStringLiteral("7"));
         QCOMPARE(number->pos(), QPoint(14, 3));
         QCOMPARE(number->size(), number->sizeHint());

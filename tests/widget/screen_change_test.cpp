@@ -14,9 +14,9 @@
 
 #include "tests/widget/secondary_window.h"
 #include "ui/main/message_panel.h"
+#include "ui/main/platform/x11_properties.h"
 #include "ui/main/play_screen.h"
-#include "ui/main/twips.h"
-#include "ui/main/x11_properties.h"
+#include "ui/main/widgets/twips.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ xcb_window_t Native(const QWidget* window) {
 }
 
 QSize NativeSize(const QWidget* window) {
-    xcb_connection_t* x = XConnection();
+    xcb_connection_t* x = xConnection();
     xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(x, xcb_get_geometry(x, Native(window)), nullptr);
     if (!reply) return {};
     const QSize size(reply->width, reply->height);
@@ -42,7 +42,7 @@ struct SizeHints {
 };
 SizeHints ReadSizeHints(const QWidget* window) {
     const std::vector<std::uint32_t> hints =
-        Property32(XConnection(), Native(window), XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+        property32(xConnection(), Native(window), XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
     constexpr std::uint32_t kMinSize = 16, kMaxSize = 32;
     SizeHints result;
     if (hints.size() < 9) return result;
@@ -54,8 +54,8 @@ SizeHints ReadSizeHints(const QWidget* window) {
 // Moves the window as a window manager or xdotool does: in device pixels, from outside Qt.
 void MoveNative(const QWidget* window, QPoint to) {
     const std::uint32_t values[] = {std::uint32_t(to.x()), std::uint32_t(to.y())};
-    xcb_configure_window(XConnection(), Native(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
-    xcb_flush(XConnection());
+    xcb_configure_window(xConnection(), Native(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(xConnection());
 }
 
 QScreen* ScreenNamed(const char* name) {
@@ -68,7 +68,7 @@ QScreen* ScreenNamed(const char* name) {
 // cells of the field's picture, each as wide as one line at the picture's ratio.
 QString GridLineFault(const QImage& picture) {
     const double ratio = picture.devicePixelRatio();
-    const int line = LinePixels(ratio);
+    const int line = linePixels(ratio);
     const double cell = 100 / 15.0 * ratio;
     for (int across = 0; across < 2; ++across) {
         const int lines = across ? 60 : 80, length = across ? picture.height() : picture.width();
@@ -109,7 +109,7 @@ class ScreenChangeTest : public QObject {
 
   private slots:
     void initTestCase() {
-        if (!XConnection()) QSKIP("needs Qt's X11 platform: run through run_on_x11.sh --two-monitors");
+        if (!xConnection()) QSKIP("needs Qt's X11 platform: run through run_on_x11.sh --two-monitors");
         a_ = ScreenNamed("A");
         b_ = ScreenNamed("B");
         QVERIFY2(a_ && b_, "needs the screens A and B");

@@ -68,7 +68,7 @@ QPoint Find(const QImage& picture, QPoint from, QPoint step, QRgb colour) {
     return p;
 }
 
-QString At(QPoint p) {
+QString at(QPoint p) {
     return QStringLiteral("at %1,%2").arg(p.x()).arg(p.y());
 }
 
@@ -113,7 +113,7 @@ class ScreenRatioTest : public QObject {
                 const int length =
                     d.along.x() ? picture.width() - start.x() : main_->playScreen()->height() * ratio;
                 std::vector<Run> runs = Runs(picture, start, d.along, length);
-                const QString where = QStringLiteral("%1 %2 %3").arg(d.name).arg(i + 1).arg(At(start));
+                const QString where = QStringLiteral("%1 %2 %3").arg(d.name).arg(i + 1).arg(at(start));
                 int cells = 0, lines = 0, narrowest = 1 << 20, widest = 0;
                 for (std::size_t r = 0; r < runs.size(); ++r) {
                     if (runs[r].colour == kBlack) {
@@ -189,7 +189,7 @@ class ScreenRatioTest : public QObject {
             const QPoint border = Find(picture, QPoint(x, 0), {0, 1}, kBlack);
             const QPoint above = border - QPoint(0, 1);
             QVERIFY2(picture.pixel(above) != background,
-                     qPrintable("a stripe of the bar's background " + At(above)));
+                     qPrintable("a stripe of the bar's background " + at(above)));
             QCOMPARE(RunFrom(picture, above, {0, -1}), line);
             QCOMPARE(picture.pixel(above - QPoint(0, line)), background);
         }
@@ -207,22 +207,22 @@ class ScreenRatioTest : public QObject {
         const int far = picture.width() + picture.height();
         auto edges = [&](const QString& what, QPoint from, QPoint step, int count) {
             const std::vector<Run> runs = Runs(picture, from, step, far);
-            QVERIFY2(int(runs.size()) > count, qPrintable(what + " " + At(from)));
+            QVERIFY2(int(runs.size()) > count, qPrintable(what + " " + at(from)));
             for (int e = 1; e <= count; ++e) {
                 QVERIFY2(runs[std::size_t(e)].colour != background && runs[std::size_t(e)].length == line,
                          qPrintable(QStringLiteral("%1 %2: edge %3 is %4 px")
-                                        .arg(what, At(from))
+                                        .arg(what, at(from))
                                         .arg(e)
                                         .arg(runs[std::size_t(e)].length)));
             }
-            QVERIFY2(runs[std::size_t(count + 1)].colour == background, qPrintable(what + " " + At(from)));
+            QVERIFY2(runs[std::size_t(count + 1)].colour == background, qPrintable(what + " " + at(from)));
         };
         for (int n = 1; n <= 3; ++n) {
             QLabel* panel = main_->panel(n);
             const QPoint middle =
                 QRect(panel->mapTo(main_, QPoint(0, 0)) * ratio, panel->size() * ratio).center();
             const QString which = QStringLiteral("panel %1").arg(n);
-            QVERIFY2(picture.pixel(middle) == background, qPrintable(which + " " + At(middle)));
+            QVERIFY2(picture.pixel(middle) == background, qPrintable(which + " " + at(middle)));
             // Down from the bar above the panel: the top edge, then the panel's inside.
             edges(which + " top", QPoint(middle.x(), barRow), {0, 1}, 1);
             // Across from the panel's inside: its right edge and the next panel's left edge.
@@ -265,7 +265,7 @@ class ScreenRatioTest : public QObject {
                            std::abs(qBlue(c) - qBlue(p)) <= slack;
                 };
                 QVERIFY2(std::any_of(std::begin(ringColours), std::end(ringColours), near),
-                         qPrintable(QStringLiteral("%1 %2").arg(QColor(p).name()).arg(At(QPoint(x, y)))));
+                         qPrintable(QStringLiteral("%1 %2").arg(QColor(p).name()).arg(at(QPoint(x, y)))));
             }
         }
         QCOMPARE(picture.pixel(side / 2, side / 2), qRgb(255, 255, 0));
@@ -291,12 +291,12 @@ class ScreenRatioTest : public QObject {
                 int(about->findChild<QWidget*>("Line1_1")->y() * picture.devicePixelRatio()) - 2 * line;
             const QPoint from(int(picture.width() * share), above);
             const QPoint top = Find(picture, from, {0, 1}, grey);
-            QVERIFY2(top.y() < picture.height(), qPrintable("no grey line " + At(from)));
+            QVERIFY2(top.y() < picture.height(), qPrintable("no grey line " + at(from)));
             const std::vector<Run> runs = Runs(picture, top - QPoint(0, 1), {0, 1}, 3 * line + 2);
             QVERIFY2(runs.size() == 4 && runs[1].colour == grey && runs[1].length == line &&
                          runs[2].colour == white && runs[2].length == 2 * line &&
                          runs[3].colour == runs[0].colour,
-                     qPrintable("the separator " + At(top)));
+                     qPrintable("the separator " + at(top)));
         }
     }
 

@@ -16,15 +16,15 @@
 #include "ui/main/message_panel.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
-#include "ui/main/twips.h"
+#include "ui/main/widgets/twips.h"
 
 namespace {
 
 QRgb CellPixel(SnakeFrm& window, int x, int y) {
     const QImage shot = window.playScreen()->grab().toImage();
     const double dpr = shot.devicePixelRatio();
-    return shot.pixel(int((TwipsToPixels((x - 1) * 100) + 3) * dpr),
-                      int((TwipsToPixels((y - 1) * 100) + 3) * dpr));
+    return shot.pixel(int((twipsToPixels((x - 1) * 100) + 3) * dpr),
+                      int((twipsToPixels((y - 1) * 100) + 3) * dpr));
 }
 
 }  // namespace

@@ -29,9 +29,9 @@
 #include "ui/dialogs/frame.h"
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
-#include "ui/main/game_fonts.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/snake_frm.h"
+#include "ui/main/widgets/game_fonts.h"
 
 namespace {
 
@@ -307,7 +307,7 @@ class WindowLayoutTest : public QObject {
         for (Window window : {Window::PlayerControl, Window::GameCustom, Window::About}) {
             QWidget* dialog = open(window);
             for (QWidget* w : QList<QWidget*>{dialog} + dialog->findChildren<QWidget*>()) {
-                QVERIFY2(w->font() == DialogFont(), qPrintable(Name(w)));
+                QVERIFY2(w->font() == dialogFont(), qPrintable(Name(w)));
             }
         }
         // Where the design names no font: the menus, the status bar, a message box.
@@ -317,9 +317,9 @@ class WindowLayoutTest : public QObject {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Key Conflict"), QStringLiteral("Text"),
                         QMessageBox::Ok, main_->aboutBox());
         undesigned << &box << box.findChildren<QWidget*>();
-        for (QWidget* w : undesigned) QVERIFY2(w->font() == DialogFont(), qPrintable(Name(w)));
-        QCOMPARE(DialogFont().families().value(0), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(DialogFont().pointSize(), 8);
+        for (QWidget* w : undesigned) QVERIFY2(w->font() == dialogFont(), qPrintable(Name(w)));
+        QCOMPARE(dialogFont().families().value(0), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(dialogFont().pointSize(), 8);
     }
 
     void sharedAccessKeysMoveOn_data() {

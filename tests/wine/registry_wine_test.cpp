@@ -3,7 +3,7 @@
 // the prefix itself: the test key's values, written byte for byte, which
 // KeyValues reads back through advapi32; and, for each route case, the two
 // System Information keys in the state its name says, with a stand-in program
-// installed where they point. StartSysInfoWith then runs with the real registry,
+// installed where they point. startSysInfoWith then runs with the real registry,
 // file test and program start. It leaves neither key behind.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -148,14 +148,14 @@ TEST(KeyValues, ReadThroughAdvapi) {
     for (const KeyValueCase& c : kKeyValueCases) {
         SCOPED_TRACE(c.name);
         std::string keyVal = "before";
-        EXPECT_EQ(GetKeyValue(SystemRegistry(), kHkeyLocalMachine, kTestKey, c.name, keyVal), c.found);
+        EXPECT_EQ(GetKeyValue(systemRegistry(), kHkeyLocalMachine, kTestKey, c.name, keyVal), c.found);
         EXPECT_EQ(keyVal, c.keyVal);
     }
 }
 
 TEST(KeyValues, MissingKey) {
     std::string keyVal = "before";
-    EXPECT_FALSE(GetKeyValue(SystemRegistry(), kHkeyLocalMachine, std::string(kTestKey) + "\\Missing", "Path",
+    EXPECT_FALSE(GetKeyValue(systemRegistry(), kHkeyLocalMachine, std::string(kTestKey) + "\\Missing", "Path",
                              keyVal));
     EXPECT_EQ(keyVal, "");
 }
@@ -173,44 +173,44 @@ TEST(KeyValues, StoredSizesAndTypes) {
         {"Empty", kErrorSuccess, kRegSz, 0},    {"ThreeBytes", kErrorSuccess, kRegDword, 3},
         {"Long", kErrorMoreData, kRegSz, 1501}, {"Binary", kErrorSuccess, kRegBinary, 3},
     };
-    Registry& registry = SystemRegistry();
-    const RegOpenResult opened = registry.OpenKeyForReading(kHkeyLocalMachine, kTestKey);
+    Registry& registry = systemRegistry();
+    const RegOpenResult opened = registry.openKeyForReading(kHkeyLocalMachine, kTestKey);
     ASSERT_EQ(opened.status, kErrorSuccess);
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<unsigned char> buffer(kKeyValueBufferSize);
         const RegQueryResult read =
-            registry.QueryValue(opened.key, c.name, buffer.data(), static_cast<std::uint32_t>(buffer.size()));
+            registry.queryValue(opened.key, c.name, buffer.data(), static_cast<std::uint32_t>(buffer.size()));
         EXPECT_EQ(read.status, c.status);
         EXPECT_EQ(read.type, c.type);
         EXPECT_EQ(read.stored, c.stored);
     }
-    registry.CloseKey(opened.key);
+    registry.closeKey(opened.key);
 }
 
 // The real file test and program start, with every call recorded.
 class RecordingFiles : public FileTest {
   public:
     std::vector<std::string> asked;
-    bool FileExists(const std::string& path) override {
+    bool fileExists(const std::string& path) override {
         asked.push_back(path);
-        return SystemFileTest().FileExists(path);
+        return systemFileTest().fileExists(path);
     }
 };
 
 class RecordingStarter : public ProgramStarter {
   public:
     std::vector<std::string> started;
-    bool StartProgram(const std::string& path) override {
+    bool startProgram(const std::string& path) override {
         started.push_back(path);
-        return SystemProgramStarter().StartProgram(path);
+        return systemProgramStarter().startProgram(path);
     }
 };
 
 class RecordingMessages : public MessageShower {
   public:
     std::vector<std::string> shown;
-    void ShowMessage(const std::string& title, const std::string& text) override {
+    void showMessage(const std::string& title, const std::string& text) override {
         shown.push_back(title + ": " + text);
     }
 };
@@ -288,7 +288,7 @@ TEST_P(Route, WhatTheSystemRuns) {
     RecordingFiles files;
     RecordingStarter starter;
     RecordingMessages messages;
-    StartSysInfoWith(SystemRegistry(), files, starter, messages);
+    startSysInfoWith(systemRegistry(), files, starter, messages);
     EXPECT_EQ(starter.started, c.started);
     // The message says the program did not start, whatever the reason.
     EXPECT_EQ(messages.shown, c.runs ? Texts{} : kUnavailable);

@@ -9,6 +9,6 @@
 inline constexpr char kAppTitle[] = "Zuppler Varduna";
 
 // "Version " followed by major, minor and revision, e.g. "Version 1.0.0".
-inline std::string VersionText() {
+inline std::string versionText() {
     return "Version " ZV_VERSION;
 }

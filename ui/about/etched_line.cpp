@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "ui/main/device_pixels.h"
+#include "ui/main/widgets/device_pixels.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int kRoom = 2;
 EtchedLine::EtchedLine(const QColor& colour, int thickness, int below, QWidget* parent)
     : QWidget(parent), colour_(colour), thickness_(thickness), below_(below) {}
 
-void EtchedLine::Lay(int left, int top, int width) {
+void EtchedLine::lay(int left, int top, int width) {
     setGeometry(left, top, width, thickness_ + kRoom);
 }
 

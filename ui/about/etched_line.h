@@ -14,7 +14,7 @@ class EtchedLine : public QWidget {
 
     // Places the line's top-left corner and width, in pixels. The widget is two
     // pixels taller than the line: room for the line to fall on whole device pixels.
-    void Lay(int left, int top, int width);
+    void lay(int left, int top, int width);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,5 @@
 // frmAbout: builds the About box's controls at their places in twips and hands
-// the System Info button over to StartSysInfoWith with the real registry, file
+// the System Info button over to startSysInfoWith with the real registry, file
 // test and program start, and a message box of its own.
 #include "ui/about/frm_about.h"
 
@@ -14,10 +14,10 @@
 #include "ui/about/etched_line.h"
 #include "ui/about/registry.h"
 #include "ui/about/start_sys_info.h"
-#include "ui/dialogs/message_box.h"
-#include "ui/main/game_fonts.h"
-#include "ui/main/twips.h"
-#include "ui/main/window_manager_hints.h"
+#include "ui/main/widgets/game_fonts.h"
+#include "ui/main/widgets/message_box.h"
+#include "ui/main/widgets/twips.h"
+#include "ui/main/widgets/window_kind.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ const char kDescription[] =
 // Black text and the white and grey etched line are drawn for a light dialog
 // face: the box keeps the light face of Qt's own palette under a dark desktop
 // palette. Every colour is set one by one, so that none gives way to the desktop's.
-QPalette LightFace() {
+QPalette lightFace() {
     const QColor face(239, 239, 239);
     const QPalette derived(face, face);
     QPalette palette;
@@ -79,8 +79,8 @@ class BoxMessageShower : public MessageShower {
   public:
     explicit BoxMessageShower(QWidget* parent) : parent_(parent) {}
 
-    void ShowMessage(const std::string& title, const std::string& text) override {
-        ShowOkMessage(parent_, QMessageBox::NoIcon, QString::fromStdString(title),
+    void showMessage(const std::string& title, const std::string& text) override {
+        showOkMessage(parent_, QMessageBox::NoIcon, QString::fromStdString(title),
                       QString::fromStdString(text));
     }
 
@@ -96,30 +96,30 @@ frmAbout::frmAbout(const QIcon& icon, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("frmAbout");
 
-    setFont(DialogFont());
-    QPalette blackText = LightFace();
+    setFont(dialogFont());
+    QPalette blackText = lightFace();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         blackText.setColor(role, Qt::black);
     }
     setPalette(blackText);
 
     setWindowTitle(QString("About ") + kAppTitle);
-    CreateControls(icon);
+    createControls(icon);
     setWindowIcon(icon);
-    PlaceOnScreen();
-    SetWindowKind(*this, WindowKind::FixedDialog);
+    placeOnScreen();
+    setWindowKind(*this, WindowKind::FixedDialog);
 }
 
-void frmAbout::CreateControls(const QIcon& icon) {
+void frmAbout::createControls(const QIcon& icon) {
     auto makeLabel = [this](const char* name, const TwipsRect& place) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
-        label->setGeometry(TwipRect(place.left, place.top, place.width, place.height));
+        label->setGeometry(twipRect(place.left, place.top, place.width, place.height));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     };
     lblVersion = makeLabel("lblVersion", kLblVersion);
-    lblVersion->setText(QString::fromStdString(VersionText()));
+    lblVersion->setText(QString::fromStdString(versionText()));
     lblTitle = makeLabel("lblTitle", kLblTitle);
     lblTitle->setText(kAppTitle);
     lblDescription = makeLabel("lblDescription", kLblDescription);
@@ -135,21 +135,21 @@ void frmAbout::CreateControls(const QIcon& icon) {
         const SeparatorLine& line = kLine1[i];
         auto* drawn = new EtchedLine(line.colour, line.thickness, line.below, this);
         drawn->setObjectName(QString("Line1_%1").arg(i));
-        drawn->Lay(TwipsToPixels(line.left), TwipsToPixels(line.y),
-                   TwipsToPixels(line.right) - TwipsToPixels(line.left));
+        drawn->lay(twipsToPixels(line.left), twipsToPixels(line.y),
+                   twipsToPixels(line.right) - twipsToPixels(line.left));
         Line1[i] = drawn;
     }
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(TwipRect(kCmdOK.left, kCmdOK.top, kCmdOK.width, kCmdOK.height));
+    cmdOK->setGeometry(twipRect(kCmdOK.left, kCmdOK.top, kCmdOK.width, kCmdOK.height));
     cmdOK->setDefault(true);  // Enter; Esc closes the dialog as well
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
     cmdSysInfo = new QPushButton("&System Info...", this);
     cmdSysInfo->setObjectName("cmdSysInfo");
     cmdSysInfo->setGeometry(
-        TwipRect(kCmdSysInfo.left, kCmdSysInfo.top, kCmdSysInfo.width, kCmdSysInfo.height));
+        twipRect(kCmdSysInfo.left, kCmdSysInfo.top, kCmdSysInfo.width, kCmdSysInfo.height));
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 
     setTabOrder(cmdOK, picIcon);
@@ -157,16 +157,16 @@ void frmAbout::CreateControls(const QIcon& icon) {
     cmdOK->setFocus();
 }
 
-void frmAbout::PlaceOnScreen() {
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+void frmAbout::placeOnScreen() {
+    setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     // geometry() is the client area, so the frame lands wherever the window
     // manager puts it around that.
     const QScreen* where = screen();
     const QPoint origin = where ? where->geometry().topLeft() : QPoint(0, 0);
-    setGeometry(QRect(origin + QPoint(TwipsToPixels(kScreenLeft), TwipsToPixels(kScreenTop)), size()));
+    setGeometry(QRect(origin + QPoint(twipsToPixels(kScreenLeft), twipsToPixels(kScreenTop)), size()));
 }
 
 void frmAbout::StartSysInfo() {
     BoxMessageShower messages(this);
-    StartSysInfoWith(SystemRegistry(), SystemFileTest(), SystemProgramStarter(), messages);
+    startSysInfoWith(systemRegistry(), systemFileTest(), systemProgramStarter(), messages);
 }

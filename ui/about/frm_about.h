@@ -21,8 +21,8 @@ class frmAbout : public QDialog {
     void StartSysInfo();
 
   private:
-    void CreateControls(const QIcon& icon);
-    void PlaceOnScreen();
+    void createControls(const QIcon& icon);
+    void placeOnScreen();
 
     QLabel* picIcon = nullptr;
     QLabel* lblTitle = nullptr;

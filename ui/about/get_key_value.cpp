@@ -7,7 +7,7 @@
 namespace {
 
 // A 32-bit number stored little-endian; missing high bytes count as zero.
-std::uint32_t LittleEndianNumber(const unsigned char* bytes, std::size_t count) {
+std::uint32_t littleEndianNumber(const unsigned char* bytes, std::size_t count) {
     std::uint32_t number = 0;
     const std::size_t used = std::min<std::size_t>(count, 4);
     for (std::size_t i = 0; i < used; ++i) {
@@ -20,7 +20,7 @@ std::uint32_t LittleEndianNumber(const unsigned char* bytes, std::size_t count) 
 
 bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal) {
-    const RegOpenResult opened = registry.OpenKeyForReading(KeyRoot, KeyName);
+    const RegOpenResult opened = registry.openKeyForReading(KeyRoot, KeyName);
     if (opened.status != kErrorSuccess) {
         KeyVal.clear();
         return false;
@@ -28,10 +28,10 @@ bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& K
 
     std::array<unsigned char, kKeyValueBufferSize> buffer{};
     const RegQueryResult read =
-        registry.QueryValue(opened.key, SubKeyRef, buffer.data(), static_cast<std::uint32_t>(buffer.size()));
+        registry.queryValue(opened.key, SubKeyRef, buffer.data(), static_cast<std::uint32_t>(buffer.size()));
     if (read.status != kErrorSuccess) {
         KeyVal.clear();
-        registry.CloseKey(opened.key);
+        registry.closeKey(opened.key);
         return false;
     }
 
@@ -45,9 +45,9 @@ bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& K
     if (read.type == kRegSz) {
         KeyVal.assign(reinterpret_cast<const char*>(buffer.data()), length);
     } else if (read.type == kRegDword) {
-        KeyVal = std::to_string(LittleEndianNumber(buffer.data(), length));
+        KeyVal = std::to_string(littleEndianNumber(buffer.data(), length));
     }
 
-    registry.CloseKey(opened.key);
+    registry.closeKey(opened.key);
     return true;
 }

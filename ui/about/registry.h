@@ -37,13 +37,13 @@ class Registry {
   public:
     virtual ~Registry() = default;
     // Opens keyName below the predefined root key root for reading.
-    virtual RegOpenResult OpenKeyForReading(std::uint32_t root, const std::string& keyName) = 0;
+    virtual RegOpenResult openKeyForReading(std::uint32_t root, const std::string& keyName) = 0;
     // Copies the value valueName of an open key into buffer, at most size bytes.
-    virtual RegQueryResult QueryValue(RegKeyHandle key, const std::string& valueName, unsigned char* buffer,
+    virtual RegQueryResult queryValue(RegKeyHandle key, const std::string& valueName, unsigned char* buffer,
                                       std::uint32_t size) = 0;
-    // Closes a key that OpenKeyForReading opened.
-    virtual void CloseKey(RegKeyHandle key) = 0;
+    // Closes a key that openKeyForReading opened.
+    virtual void closeKey(RegKeyHandle key) = 0;
 };
 
 // The registry of the system the game runs on.
-Registry& SystemRegistry();
+Registry& systemRegistry();

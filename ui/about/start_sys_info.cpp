@@ -1,4 +1,4 @@
-// StartSysInfoWith: the two registry places that say where the System Information
+// startSysInfoWith: the two registry places that say where the System Information
 // program lives, tried in order, and the message when neither serves.
 #include "ui/about/start_sys_info.h"
 
@@ -10,24 +10,24 @@
 namespace {
 
 // True when the program was found and started.
-bool FindAndStart(Registry& registry, FileTest& files, ProgramStarter& starter) {
+bool findAndStart(Registry& registry, FileTest& files, ProgramStarter& starter) {
     std::string sysInfoPath;
     // The full path is trusted as it stands: a stale one fails to start, and
     // then the folder route is not tried either.
     if (GetKeyValue(registry, kHkeyLocalMachine, kSysInfoKey, kSysInfoValue, sysInfoPath)) {
-        return starter.StartProgram(sysInfoPath);
+        return starter.startProgram(sysInfoPath);
     }
     if (!GetKeyValue(registry, kHkeyLocalMachine, kSysInfoLocationKey, kSysInfoLocationValue, sysInfoPath)) {
         return false;
     }
     const std::string program = sysInfoPath + kSysInfoProgramFile;
-    return files.FileExists(program) && starter.StartProgram(program);
+    return files.fileExists(program) && starter.startProgram(program);
 }
 
 }  // namespace
 
-void StartSysInfoWith(Registry& registry, FileTest& files, ProgramStarter& starter, MessageShower& messages) {
-    if (!FindAndStart(registry, files, starter)) {
-        messages.ShowMessage(kAppTitle, kSysInfoUnavailable);
+void startSysInfoWith(Registry& registry, FileTest& files, ProgramStarter& starter, MessageShower& messages) {
+    if (!findAndStart(registry, files, starter)) {
+        messages.showMessage(kAppTitle, kSysInfoUnavailable);
     }
 }

@@ -1,4 +1,4 @@
-// StartSysInfoWith: find the System Information program through the registry and
+// startSysInfoWith: find the System Information program through the registry and
 // start it, or tell the user that it is unavailable. The About box's StartSysInfo
 // runs it on the real registry, file test and program start; the tests on stand-ins.
 #pragma once
@@ -16,4 +16,4 @@ inline constexpr char kSysInfoUnavailable[] = "System Information Is Unavailable
 // Tries the program's full path first, then the folder that holds it; every
 // way that finds nothing or cannot start the program ends in one message,
 // titled with the application title.
-void StartSysInfoWith(Registry& registry, FileTest& files, ProgramStarter& starter, MessageShower& messages);
+void startSysInfoWith(Registry& registry, FileTest& files, ProgramStarter& starter, MessageShower& messages);

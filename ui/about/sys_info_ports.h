@@ -9,7 +9,7 @@ class FileTest {
   public:
     virtual ~FileTest() = default;
     // True when path names an existing file.
-    virtual bool FileExists(const std::string& path) = 0;
+    virtual bool fileExists(const std::string& path) = 0;
 };
 
 class ProgramStarter {
@@ -17,16 +17,16 @@ class ProgramStarter {
     virtual ~ProgramStarter() = default;
     // Starts the program file path in a normal window with the focus and returns
     // at once without waiting for it; false when it could not be started.
-    virtual bool StartProgram(const std::string& path) = 0;
+    virtual bool startProgram(const std::string& path) = 0;
 };
 
 class MessageShower {
   public:
     virtual ~MessageShower() = default;
     // Shows text in a message box titled title with an OK button only.
-    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+    virtual void showMessage(const std::string& title, const std::string& text) = 0;
 };
 
 // The file test and program start of the system the game runs on.
-FileTest& SystemFileTest();
-ProgramStarter& SystemProgramStarter();
+FileTest& systemFileTest();
+ProgramStarter& systemProgramStarter();

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/main/game_fonts.h"
-#include "ui/main/twips.h"
-#include "ui/main/window_manager_hints.h"
+#include "ui/main/widgets/game_fonts.h"
+#include "ui/main/widgets/twips.h"
+#include "ui/main/widgets/window_kind.h"
 
-void MakeToolWindow(QWidget& window, const QString& caption, int clientWidthTwips, int clientHeightTwips) {
+void makeToolWindow(QWidget& window, const QString& caption, int clientWidthTwips, int clientHeightTwips) {
     // A tool window stays out of the taskbar and has no icon; the customize hint
     // leaves only the title and the close box, and a fixed size makes the border fixed.
     window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -17,26 +17,26 @@ void MakeToolWindow(QWidget& window, const QString& caption, int clientWidthTwip
     window.setWindowTitle(caption);
     window.setAttribute(Qt::WA_DeleteOnClose);
     // The twip layout is drawn for the dialog font; larger text would run into the neighbouring controls.
-    window.setFont(DialogFont());
-    window.setFixedSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
-    SetWindowKind(window, WindowKind::Tool);
+    window.setFont(dialogFont());
+    window.setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    setWindowKind(window, WindowKind::Tool);
 }
 
-void PlaceInTwips(QWidget& control, int left, int top, int width, int height) {
-    control.setGeometry(TwipRect(left, top, width, height));
+void placeInTwips(QWidget& control, int left, int top, int width, int height) {
+    control.setGeometry(twipRect(left, top, width, height));
 }
 
-void PlaceLabelInTwips(QLabel& label, int left, int top, int width, int height) {
-    QRect rect = TwipRect(left, top, width, height);
+void placeLabelInTwips(QLabel& label, int left, int top, int width, int height) {
+    QRect rect = twipRect(left, top, width, height);
     const QSize text = label.sizeHint();
     rect.setSize(rect.size().expandedTo(text));
     label.setGeometry(rect);
 }
 
-QPushButton* AddDialogButton(QWidget& dialog, const char* name, const QString& caption, int left, int top) {
+QPushButton* addDialogButton(QWidget& dialog, const char* name, const QString& caption, int left, int top) {
     auto* button = new QPushButton(caption, &dialog);
     button->setObjectName(QString::fromLatin1(name));
-    PlaceInTwips(*button, left, top, 1215, 375);
+    placeInTwips(*button, left, top, 1215, 375);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;

@@ -11,15 +11,15 @@ class QWidget;
 // Turns a top-level widget into the dialogs' kind of window: a tool window with
 // a thin title bar and a close box only, a fixed client area, the dialog font,
 // deleted when closed.
-void MakeToolWindow(QWidget& window, const QString& caption, int clientWidthTwips, int clientHeightTwips);
+void makeToolWindow(QWidget& window, const QString& caption, int clientWidthTwips, int clientHeightTwips);
 
 // Places a control at its designed rectangle.
-void PlaceInTwips(QWidget& control, int left, int top, int width, int height);
+void placeInTwips(QWidget& control, int left, int top, int width, int height);
 
 // Places a caption label at its designed rectangle, widened or heightened to its
 // text when the font needs more room, so no caption is ever cut off.
-void PlaceLabelInTwips(QLabel& label, int left, int top, int width, int height);
+void placeLabelInTwips(QLabel& label, int left, int top, int width, int height);
 
 // A dialog button of the designed size (1215 x 375 twips) at its place. It is
 // neither the default nor an auto-default button: Enter does nothing special.
-QPushButton* AddDialogButton(QWidget& dialog, const char* name, const QString& caption, int left, int top);
+QPushButton* addDialogButton(QWidget& dialog, const char* name, const QString& caption, int left, int top);

@@ -29,7 +29,7 @@ class DropDownStyle : public QProxyStyle {
 // list made after the application's style changed gets a new one on the new
 // style; the lists made before keep theirs, so every such style lives as long
 // as the application, which owns and deletes it.
-QStyle* SharedDropDownStyle() {
+QStyle* sharedDropDownStyle() {
     static QPointer<DropDownStyle> shared;
     const QString current = QApplication::style()->name();
     if (!shared || shared->base() != current) shared = new DropDownStyle(current, qApp);
@@ -41,5 +41,5 @@ QStyle* SharedDropDownStyle() {
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     setMaxVisibleItems(kVisibleRows);
-    setStyle(SharedDropDownStyle());
+    setStyle(sharedDropDownStyle());
 }

@@ -10,9 +10,9 @@
 #include "ui/dialogs/frame.h"
 #include "ui/dialogs/game_options.h"
 #include "ui/dialogs/shared_access_keys.h"
-#include "ui/dialogs/tick_marks.h"
+#include "ui/dialogs/tick_mark_style.h"
 #include "ui/dialogs/up_down.h"
-#include "ui/main/sunken_panel.h"
+#include "ui/main/widgets/sunken_panel.h"
 
 Game_Custom::Game_Custom(SnakeEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
     Form_Load();
@@ -20,39 +20,39 @@ Game_Custom::Game_Custom(SnakeEngine& engine, QWidget* parent) : QWidget(parent)
 
 void Game_Custom::Form_Load() {
     setObjectName("Game_Custom");
-    MakeToolWindow(*this, "Game Option", 4620, 3525);
+    makeToolWindow(*this, "Game Option", 4620, 3525);
 
     auto* frame = new Frame("Game &Setting", this);
     frame->setObjectName("GameSetFrame");
-    PlaceInTwips(*frame, 0, 0, 3255, 3495);
+    placeInTwips(*frame, 0, 0, 3255, 3495);
     frame_ = frame;
 
     // Created in tab order: each slider or text box before the next row.
-    Slider1 = AddSlider("Slider1", 600);
-    LiveLabel = AddValueLabel("LiveLabel", 2675, 340);
-    AddCaption("Label1", "Number of &Lives", 360, 1185, 195, Slider1);
+    Slider1 = addSlider("Slider1", 600);
+    LiveLabel = addValueLabel("LiveLabel", 2675, 340);
+    addCaption("Label1", "Number of &Lives", 360, 1185, 195, Slider1);
 
     PointLiveLabel = new QLineEdit(frame_);
     PointLiveLabel->setObjectName("PointLiveLabel");
-    PlaceInTwips(*PointLiveLabel, 240, 1320, 1455, 285);
+    placeInTwips(*PointLiveLabel, 240, 1320, 1455, 285);
     UpDown1 = new UpDown(frame_);
     UpDown1->setObjectName("UpDown1");
     UpDown1->setRange(SpinnerMinimum, SpinnerMaximum);
     UpDown1->setSingleStep(SpinnerStep);
     UpDown1->setBuddy(PointLiveLabel);
-    PlaceInTwips(*UpDown1, 1680, 1320, 240, 255);
-    AddCaption("Label2", "Points needed for &Bonus Live", 1080, 2085, 195, PointLiveLabel);
+    placeInTwips(*UpDown1, 1680, 1320, 240, 255);
+    addCaption("Label2", "Points needed for &Bonus Live", 1080, 2085, 195, PointLiveLabel);
 
-    Slider2 = AddSlider("Slider2", 2160);
-    SpeedLabel = AddValueLabel("SpeedLabel", 2675, 1900);
-    AddCaption("Label3", "Game &Speed", 1920, 1215, 255, Slider2);
+    Slider2 = addSlider("Slider2", 2160);
+    SpeedLabel = addValueLabel("SpeedLabel", 2675, 1900);
+    addCaption("Label3", "Game &Speed", 1920, 1215, 255, Slider2);
 
-    Slider3 = AddSlider("Slider3", 3015);
-    LevelLabel = AddValueLabel("LevelLabel", 2670, 2760);
-    AddCaption("Label4", "Initial &Level", 2760, 795, 195, Slider3);
+    Slider3 = addSlider("Slider3", 3015);
+    LevelLabel = addValueLabel("LevelLabel", 2670, 2760);
+    addCaption("Label4", "Initial &Level", 2760, 795, 195, Slider3);
 
-    QPushButton* ok = AddDialogButton(*this, "Command1", "OK", 3360, 120);
-    QPushButton* cancel = AddDialogButton(*this, "Command2", "Cancel", 3360, 600);
+    QPushButton* ok = addDialogButton(*this, "Command1", "OK", 3360, 120);
+    QPushButton* cancel = addDialogButton(*this, "Command2", "Cancel", 3360, 600);
     connect(ok, &QPushButton::clicked, this, &Game_Custom::Command1_Click);
     connect(cancel, &QPushButton::clicked, this, &Game_Custom::Command2_Click);
 
@@ -61,7 +61,7 @@ void Game_Custom::Form_Load() {
     connect(Slider3, &QSlider::valueChanged, this, &Game_Custom::Slider3_Change);
     connect(UpDown1, &UpDown::valueChanged, this, &Game_Custom::UpDown1_Change);
 
-    const GameOptionValues preset = PresetGameOptions(engine_);
+    const GameOptionValues preset = presetGameOptions(engine_);
     Slider1->setValue(preset.Slider1);
     UpDown1->setValue(preset.UpDown1);
     Slider2->setValue(preset.Slider2);
@@ -72,10 +72,10 @@ void Game_Custom::Form_Load() {
     Slider2_Change(Slider2->value());
     Slider3_Change(Slider3->value());
     // S is the frame's and the speed's key, L the lives' and the level's.
-    ShareAccessKeys(*this);
+    shareAccessKeys(*this);
 }
 
-QSlider* Game_Custom::AddSlider(const char* name, int top) {
+QSlider* Game_Custom::addSlider(const char* name, int top) {
     auto* slider = new QSlider(Qt::Horizontal, frame_);
     slider->setObjectName(name);
     slider->setRange(SliderMinimum, SliderMaximum);
@@ -88,23 +88,23 @@ QSlider* Game_Custom::AddSlider(const char* name, int top) {
         tickMarks_->setParent(this);
     }
     slider->setStyle(tickMarks_);
-    PlaceInTwips(*slider, 120, top, 3015, 255);
+    placeInTwips(*slider, 120, top, 3015, 255);
     return slider;
 }
 
-QLabel* Game_Custom::AddValueLabel(const char* name, int left, int top) {
+QLabel* Game_Custom::addValueLabel(const char* name, int left, int top) {
     auto* label = new SunkenPanel(frame_);
     label->setObjectName(name);
-    PlaceInTwips(*label, left, top, 375, 255);
+    placeInTwips(*label, left, top, 375, 255);
     return label;
 }
 
-void Game_Custom::AddCaption(const char* name, const char* caption, int top, int width, int height,
+void Game_Custom::addCaption(const char* name, const char* caption, int top, int width, int height,
                              QWidget* buddy) {
     auto* label = new QLabel(caption, frame_);
     label->setObjectName(name);
     label->setBuddy(buddy);
-    PlaceLabelInTwips(*label, 240, top, width, height);
+    placeLabelInTwips(*label, 240, top, width, height);
 }
 
 void Game_Custom::Slider1_Change(int value) {
@@ -130,7 +130,7 @@ void Game_Custom::Command1_Click() {
     values.UpDown1 = UpDown1->value();
     values.Slider2 = Slider2->value();
     values.Slider3 = Slider3->value();
-    StoreGameOptions(values, engine_);
+    storeGameOptions(values, engine_);
     close();
 }
 

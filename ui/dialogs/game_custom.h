@@ -32,9 +32,9 @@ class Game_Custom : public QWidget {
   private:
     // The load step: builds the window and presets the four controls.
     void Form_Load();
-    QSlider* AddSlider(const char* name, int top);
-    QLabel* AddValueLabel(const char* name, int left, int top);
-    void AddCaption(const char* name, const char* caption, int top, int width, int height, QWidget* buddy);
+    QSlider* addSlider(const char* name, int top);
+    QLabel* addValueLabel(const char* name, int left, int top);
+    void addCaption(const char* name, const char* caption, int top, int width, int height, QWidget* buddy);
 
     SnakeEngine& engine_;
     QWidget* frame_ = nullptr;

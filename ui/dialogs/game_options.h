@@ -23,16 +23,16 @@ struct GameOptionValues {
     int Slider3 = SliderMinimum;   // InitialLevel
 };
 
-// Speed position for a tick interval: the inverse of SpeedInterval (1 ms gives
+// Speed position for a tick interval: the inverse of speedInterval (1 ms gives
 // 10, 91 ms gives 1), kept inside the slider's range for any interval.
-int SpeedPosition(int tickInterval);
+int speedPosition(int tickInterval);
 
 // Tick interval in milliseconds for a speed position: 10 gives 1, 1 gives 91.
-std::int16_t SpeedInterval(int position);
+std::int16_t speedInterval(int position);
 
 // The controls' values on opening, each kept inside its control's range so an
 // odd engine value never puts a control out of range.
-GameOptionValues PresetGameOptions(const SnakeEngine& engine);
+GameOptionValues presetGameOptions(const SnakeEngine& engine);
 
 // OK: StartLives, InitialLevel, TickInterval, BonusLifePoints, in this order.
-void StoreGameOptions(const GameOptionValues& values, SnakeEngine& engine);
+void storeGameOptions(const GameOptionValues& values, SnakeEngine& engine);

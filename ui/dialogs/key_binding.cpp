@@ -8,7 +8,7 @@
 // same way, so a stray value can never index past the table.
 #include "ui/dialogs/key_binding.h"
 
-KeyPositions Preselect(const KeyTable& table, const SteeringKeys& keys) {
+KeyPositions preselect(const KeyTable& table, const SteeringKeys& keys) {
     KeyPositions positions;
     positions.fill(NoSelection);
     for (int n = 0; n < KeyCount; ++n) {
@@ -19,9 +19,9 @@ KeyPositions Preselect(const KeyTable& table, const SteeringKeys& keys) {
     return positions;
 }
 
-bool HasConflict(const KeyPositions& KeyChoice) {
+bool hasConflict(const KeyPositions& KeyChoice) {
     for (int i = 1; i < FunctionCount; ++i) {
-        if (!IsKeyPosition(KeyChoice[i])) continue;
+        if (!isKeyPosition(KeyChoice[i])) continue;
         for (int j = 0; j < i; ++j) {
             if (KeyChoice[i] == KeyChoice[j]) return true;
         }
@@ -29,10 +29,10 @@ bool HasConflict(const KeyPositions& KeyChoice) {
     return false;
 }
 
-bool ApplyKeyChoice(const KeyTable& table, const KeyPositions& KeyChoice, SteeringKeys& keys) {
-    if (HasConflict(KeyChoice)) return false;
+bool applyKeyChoice(const KeyTable& table, const KeyPositions& KeyChoice, SteeringKeys& keys) {
+    if (hasConflict(KeyChoice)) return false;
     for (int f = 0; f < FunctionCount; ++f) {
-        if (IsKeyPosition(KeyChoice[f])) keys.*kSteeringFunctions[f].key = table.KeyCodes[KeyChoice[f]];
+        if (isKeyPosition(KeyChoice[f])) keys.*kSteeringFunctions[f].key = table.KeyCodes[KeyChoice[f]];
     }
     return true;
 }

@@ -18,19 +18,19 @@ constexpr int NoSelection = -1;
 using KeyPositions = std::array<int, FunctionCount>;
 
 // A position that names a table entry (0 to 94); anything else counts as no selection.
-inline bool IsKeyPosition(int position) {
+inline bool isKeyPosition(int position) {
     return position >= 0 && position < KeyCount;
 }
 
 // The list item each function shows on opening. The scan runs over every entry
 // and does not stop at a match, so the last matching entry wins (18 shows the
 // second Alt, position 8). A code in no entry gives NoSelection.
-KeyPositions Preselect(const KeyTable& table, const SteeringKeys& keys);
+KeyPositions preselect(const KeyTable& table, const SteeringKeys& keys);
 
 // True when two functions share a list position. Positions, not codes, are
 // compared, so the two Alt entries do not conflict.
-bool HasConflict(const KeyPositions& KeyChoice);
+bool hasConflict(const KeyPositions& KeyChoice);
 
 // OK: with no conflict, writes every key variable from its chosen entry in
 // function order and returns true; with a conflict, writes nothing and returns false.
-bool ApplyKeyChoice(const KeyTable& table, const KeyPositions& KeyChoice, SteeringKeys& keys);
+bool applyKeyChoice(const KeyTable& table, const KeyPositions& KeyChoice, SteeringKeys& keys);

@@ -51,7 +51,7 @@ constexpr GeneratedRange GeneratedRanges[] = {
 
 }  // namespace
 
-KeyTable BuildKeyTable() {
+KeyTable buildKeyTable() {
     KeyTable table;
     for (const FixedKey& key : FixedKeys) {
         table.KeyCodes[key.position] = key.code;

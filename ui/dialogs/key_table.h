@@ -16,4 +16,4 @@ struct KeyTable {
 
 // Fills both tables: the fixed pairs from one table, the keypad digits, digit
 // keys, letters and function keys by one loop over their ranges.
-KeyTable BuildKeyTable();
+KeyTable buildKeyTable();

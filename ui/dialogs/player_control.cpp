@@ -7,8 +7,8 @@
 #include "ui/dialogs/dialog_window.h"
 #include "ui/dialogs/drop_down_list.h"
 #include "ui/dialogs/frame.h"
-#include "ui/dialogs/message_box.h"
 #include "ui/dialogs/shared_access_keys.h"
+#include "ui/main/widgets/message_box.h"
 
 namespace {
 
@@ -38,50 +38,50 @@ Player_Control::Player_Control(SteeringKeys& keys, QWidget* parent) : QWidget(pa
 
 void Player_Control::Form_Load() {
     setObjectName("Player_Control");
-    MakeToolWindow(*this, "Customize Control ...", 4545, 3540);
+    makeToolWindow(*this, "Customize Control ...", 4545, 3540);
 
-    BuildFrame(1, 0);
-    BuildFrame(2, 1800);
+    buildFrame(1, 0);
+    buildFrame(2, 1800);
 
-    QPushButton* ok = AddDialogButton(*this, "OK_Btn", "OK", 3240, 120);
-    QPushButton* cancel = AddDialogButton(*this, "Cancel_Btn", "Cancel", 3240, 600);
+    QPushButton* ok = addDialogButton(*this, "OK_Btn", "OK", 3240, 120);
+    QPushButton* cancel = addDialogButton(*this, "Cancel_Btn", "Cancel", 3240, 600);
     connect(ok, &QPushButton::clicked, this, &Player_Control::OK_Btn_Click);
     connect(cancel, &QPushButton::clicked, this, &Player_Control::Cancel_Btn_Click);
 
-    table_ = BuildKeyTable();
+    table_ = buildKeyTable();
     for (QComboBox* list : lists_) {
         for (const std::string& name : table_.KeyNames) list->addItem(QString::fromStdString(name));
     }
-    const KeyPositions selected = Preselect(table_, keys_);
+    const KeyPositions selected = preselect(table_, keys_);
     for (int f = 0; f < FunctionCount; ++f) lists_[f]->setCurrentIndex(selected[f]);
     // Each player's frame has an Up, a Down, a Left and a Right label.
-    ShareAccessKeys(*this);
+    shareAccessKeys(*this);
 }
 
-void Player_Control::BuildFrame(int player, int top) {
+void Player_Control::buildFrame(int player, int top) {
     const QString prefix = QString("P%1_").arg(player);
     auto* frame = new Frame(QString("Player %1 Control").arg(player), this);
     frame->setObjectName(QString("Player%1_Frame").arg(player));
-    PlaceInTwips(*frame, 120, top, 3015, 1695);
+    placeInTwips(*frame, 120, top, 3015, 1695);
 
     for (int row = 0; row < 4; ++row) {
         const FunctionRow& function = FunctionRows[row];
         auto* list = new DropDownList(frame);
         list->setObjectName(prefix + function.listSuffix);
-        PlaceInTwips(*list, 720, function.top, 2175, 315);
+        placeInTwips(*list, 720, function.top, 2175, 315);
         lists_[(player - 1) * 4 + row] = list;
 
         auto* label = new QLabel(function.caption, frame);
         label->setObjectName(QString("Label%1").arg(LabelNumbers[player - 1][row]));
         label->setBuddy(list);
-        PlaceLabelInTwips(*label, 120, function.top, function.labelWidth, 195);
+        placeLabelInTwips(*label, 120, function.top, function.labelWidth, 195);
     }
 }
 
 void Player_Control::OK_Btn_Click() {
     for (int f = 0; f < FunctionCount; ++f) KeyChoice[f] = lists_[f]->currentIndex();
-    if (!ApplyKeyChoice(table_, KeyChoice, keys_)) {
-        ShowKeyConflict();
+    if (!applyKeyChoice(table_, KeyChoice, keys_)) {
+        showKeyConflict();
         return;
     }
     close();
@@ -91,10 +91,10 @@ void Player_Control::Cancel_Btn_Click() {
     close();
 }
 
-void Player_Control::ShowKeyConflict() {
+void Player_Control::showKeyConflict() {
     // The two sentences go on two lines; a lone carriage return does not break a
     // line in a Qt message box, a line feed does.
-    ShowOkMessage(this, QMessageBox::Critical, "Key Conflict",
+    showOkMessage(this, QMessageBox::Critical, "Key Conflict",
                   "One or more keys has been specified for multiple function.\n"
                   "Please modify the key configuration to prevent conflicts.");
 }

@@ -28,8 +28,8 @@ class Player_Control : public QWidget {
   private:
     // The load step: builds the window, fills the lists and preselects the current keys.
     void Form_Load();
-    void BuildFrame(int player, int top);
-    void ShowKeyConflict();
+    void buildFrame(int player, int top);
+    void showKeyConflict();
 
     SteeringKeys& keys_;
     KeyTable table_;

@@ -12,7 +12,7 @@
 namespace {
 
 // The control a caption leads to: a label's buddy, a frame's first control.
-QWidget* Target(QWidget* caption) {
+QWidget* leadsTo(QWidget* caption) {
     if (auto* label = qobject_cast<QLabel*>(caption)) return label->buddy();
     for (QWidget* w = caption->nextInFocusChain(); w != caption; w = w->nextInFocusChain()) {
         if (caption->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) return w;
@@ -20,7 +20,7 @@ QWidget* Target(QWidget* caption) {
     return nullptr;
 }
 
-QString CaptionText(QWidget* caption) {
+QString captionText(QWidget* caption) {
     if (auto* label = qobject_cast<QLabel*>(caption)) return label->text();
     return static_cast<QGroupBox*>(caption)->title();
 }
@@ -44,8 +44,8 @@ class AccessKeyRound : public QObject {
     void focusNext(const QKeySequence& key) {
         QList<QWidget*> targets;
         for (QWidget* caption : captions_) {
-            QWidget* target = Target(caption);
-            if (target && target->isEnabled() && QKeySequence::mnemonic(CaptionText(caption)) == key)
+            QWidget* target = leadsTo(caption);
+            if (target && target->isEnabled() && QKeySequence::mnemonic(captionText(caption)) == key)
                 targets.append(target);
         }
         QWidget* from = window_.focusWidget() ? window_.focusWidget() : &window_;
@@ -65,7 +65,7 @@ class AccessKeyRound : public QObject {
 
 }  // namespace
 
-void ShareAccessKeys(QWidget& window) {
+void shareAccessKeys(QWidget& window) {
     QList<QWidget*> captions;
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (label->buddy()) captions.append(label);

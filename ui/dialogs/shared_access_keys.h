@@ -9,4 +9,4 @@
 class QWidget;
 
 // Watches every label and frame caption of window, as it stands now.
-void ShareAccessKeys(QWidget& window);
+void shareAccessKeys(QWidget& window);

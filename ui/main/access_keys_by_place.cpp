@@ -23,13 +23,13 @@ namespace {
 // The letter at the key's US place, for a key that types no Latin letter; 0
 // otherwise. What the key types is its text where it has one: some layouts
 // give their keys Latin names on a shifted level, which Qt takes for the key.
-char PlaceLetter(const QKeyEvent& event) {
+char placeLetter(const QKeyEvent& event) {
     const QString text = event.text();
     const int key = event.key();
     // Letters of other scripts are their Unicode points; Qt's own keys lie far above.
     const bool latin = text.isEmpty() ? key <= 0x7F || key >= Qt::Key_Escape : text.at(0).unicode() <= 0x7F;
     if (latin) return 0;
-    const int code = WindowsKeyCode(event);
+    const int code = windowsKeyCode(event);
     return code >= 'A' && code <= 'Z' ? char(code) : 0;
 }
 
@@ -38,7 +38,7 @@ bool Matches(const QString& caption, const QKeySequence& key) {
 }
 
 // The main window's menu titles: the access key opens its menu.
-bool OpenMenu(QMainWindow& window, const QKeySequence& key) {
+bool openMenu(QMainWindow& window, const QKeySequence& key) {
     QMenuBar* bar = window.menuBar();
     for (QAction* action : bar->actions()) {
         if (action->isVisible() && action->isEnabled() && Matches(action->text(), key)) {
@@ -50,7 +50,7 @@ bool OpenMenu(QMainWindow& window, const QKeySequence& key) {
 }
 
 // The first control inside a frame that takes the focus.
-QWidget* FirstInside(QWidget* frame) {
+QWidget* firstInside(QWidget* frame) {
     for (QWidget* w = frame->nextInFocusChain(); w != frame; w = w->nextInFocusChain())
         if (frame->isAncestorOf(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
     return nullptr;
@@ -59,7 +59,7 @@ QWidget* FirstInside(QWidget* frame) {
 // A window's captions and buttons: the access key does what Qt's shortcut
 // would. A key that several captions share goes to their round, as an
 // ambiguous shortcut does.
-bool ActInWindow(QWidget& window, const QKeySequence& key) {
+bool actInWindow(QWidget& window, const QKeySequence& key) {
     QList<QWidget*> captions;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisible() || !w->isEnabled() || w->window() != &window) continue;
@@ -82,7 +82,7 @@ bool ActInWindow(QWidget& window, const QKeySequence& key) {
         return true;
     }
     auto* label = qobject_cast<QLabel*>(caption);
-    QWidget* target = label ? label->buddy() : FirstInside(caption);
+    QWidget* target = label ? label->buddy() : firstInside(caption);
     if (!target) return false;
     target->setFocus(Qt::ShortcutFocusReason);
     window.setAttribute(Qt::WA_KeyboardFocusChange);
@@ -98,7 +98,7 @@ class AccessKeysByPlace : public QObject {
         auto* press = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = press->modifiers() & ~Qt::KeypadModifier;
         if (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) return false;
-        const char letter = PlaceLetter(*press);
+        const char letter = placeLetter(*press);
         if (!letter) return false;
         auto* widget = static_cast<QWidget*>(watched);
         const Qt::Key latin = Qt::Key(Qt::Key_A + (letter - 'A'));
@@ -110,15 +110,15 @@ class AccessKeysByPlace : public QObject {
         if (modifiers != Qt::AltModifier) return false;
         const QKeySequence key(Qt::ALT | latin);
         QWidget* window = widget->window();
-        if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuBar() && OpenMenu(*main, key))
+        if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuBar() && openMenu(*main, key))
             return true;
-        return ActInWindow(*window, key);
+        return actInWindow(*window, key);
     }
 };
 
 }  // namespace
 
-void FollowKeyPlacesForAccessKeys() {
+void followKeyPlacesForAccessKeys() {
     static AccessKeysByPlace* filter = nullptr;
     if (filter || !qApp) return;
     filter = new AccessKeysByPlace(qApp);

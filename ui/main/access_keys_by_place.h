@@ -8,4 +8,4 @@
 
 // Watches every key press of the program from now on. Called by the main
 // window as it is built; the first call does the work.
-void FollowKeyPlacesForAccessKeys();
+void followKeyPlacesForAccessKeys();

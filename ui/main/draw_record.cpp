@@ -6,16 +6,16 @@
 namespace {
 
 // The four corners of a rectangle in one key: each is a 16-bit twip value.
-std::uint64_t KeyOf(int x1, int y1, int x2, int y2) {
+std::uint64_t keyOf(int x1, int y1, int x2, int y2) {
     auto part = [](int v) { return std::uint64_t(std::uint16_t(v)); };
     return part(x1) << 48 | part(y1) << 32 | part(x2) << 16 | part(y2);
 }
 
 }  // namespace
 
-void DrawRecord::Add(const Drawing& d) {
+void DrawRecord::add(const Drawing& d) {
     Slot& slot =
-        slots_.try_emplace(KeyOf(d.x1, d.y1, d.x2, d.y2), Slot{d.x1, d.y1, d.x2, d.y2, {}, {}}).first->second;
+        slots_.try_emplace(keyOf(d.x1, d.y1, d.x2, d.y2), Slot{d.x1, d.y1, d.x2, d.y2, {}, {}}).first->second;
     ++order_;
     if (d.filled) {
         slot.fill = {d.colour, order_};
@@ -25,7 +25,7 @@ void DrawRecord::Add(const Drawing& d) {
     }
 }
 
-std::vector<DrawRecord::Drawing> DrawRecord::Replay() const {
+std::vector<DrawRecord::Drawing> DrawRecord::replay() const {
     std::vector<std::pair<std::uint64_t, Drawing>> ordered;
     ordered.reserve(size());
     for (const auto& entry : slots_) {

@@ -16,14 +16,14 @@
 class DrawRecord {
   public:
     struct Drawing {
-        int x1, y1, x2, y2;  // twips, as WindowPort::DrawRect has them
+        int x1, y1, x2, y2;  // twips, as WindowPort::drawRect has them
         Rgb colour;
         bool filled;
     };
 
-    void Add(const Drawing& drawing);
+    void add(const Drawing& drawing);
     // Every drawing that still shows, the oldest first.
-    std::vector<Drawing> Replay() const;
+    std::vector<Drawing> replay() const;
     // How many drawings the record holds.
     std::size_t size() const;
 

@@ -16,7 +16,7 @@ class Game {
 
     // The load step: cell size from the play field's size in twips, default
     // steering keys and engine settings.
-    void Load(int playWidthTwips, int playHeightTwips);
+    void load(int playWidthTwips, int playHeightTwips);
 
     // Menu commands.
     void P1_Game_Click();

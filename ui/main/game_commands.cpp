@@ -7,15 +7,15 @@ namespace {
 
 // Play field size in twips over the cell count, rounded to the nearest whole
 // twip with halves going to the even neighbour.
-std::int16_t CellSize(int fieldTwips, int cells) {
+std::int16_t cellSize(int fieldTwips, int cells) {
     return static_cast<std::int16_t>(std::nearbyint(static_cast<double>(fieldTwips) / cells));
 }
 
 }  // namespace
 
-void Game::Load(int playWidthTwips, int playHeightTwips) {
-    engine.CellHeight = CellSize(playHeightTwips, BoardRows);
-    engine.CellWidth = CellSize(playWidthTwips, BoardColumns);
+void Game::load(int playWidthTwips, int playHeightTwips) {
+    engine.CellHeight = cellSize(playHeightTwips, BoardRows);
+    engine.CellWidth = cellSize(playWidthTwips, BoardColumns);
     keys = kDefaultSteeringKeys;
     engine.InitialLevel = 1;
     engine.TickInterval = 1;
@@ -36,23 +36,23 @@ void Game::P2_Game_Click() {
 void Game::Pause_Game_Click() {
     WindowPort& window = engine.window();
     // A disabled menu item gives no command, whichever way it was reached.
-    if (!window.PauseEnabled()) return;
-    if (!window.PauseChecked())
+    if (!window.isPauseEnabled()) return;
+    if (!window.isPauseChecked())
         engine.ShowMessage("Paused", "Press F3 to resume", "Press F2 to start a new Game");
     engine.TogglePause();
 }
 
 void Game::WireFrame_Click() {
     WindowPort& window = engine.window();
-    if (!window.WireFrameEnabled()) return;
-    window.SetWireFrameChecked(!window.WireFrameChecked());
+    if (!window.isWireFrameEnabled()) return;
+    window.setWireFrameChecked(!window.isWireFrameChecked());
 }
 
 void Game::Form_SightChange(const WindowSight& sight) {
     // A running game pauses as F3 would pause it, so no life is lost unseen; a
     // game already paused or waiting at a message stays as it is, and coming
     // back into sight resumes nothing.
-    if (sight.InSight()) return;
+    if (sight.inSight()) return;
     WindowPort& window = engine.window();
-    if (window.PauseEnabled() && !window.PauseChecked()) Pause_Game_Click();
+    if (window.isPauseEnabled() && !window.isPauseChecked()) Pause_Game_Click();
 }

@@ -11,8 +11,8 @@ void Game::NewGame() {
         who.Alive = FlagTrue;
     }
     WindowPort& window = engine.window();
-    window.SetStartScreenVisible(false);
-    window.SetPauseEnabled(true);
+    window.setStartScreenVisible(false);
+    window.setPauseEnabled(true);
     engine.HideMessage();
     engine.ResetArena();
     engine.StartLevel(engine.InitialLevel);
@@ -20,10 +20,10 @@ void Game::NewGame() {
 }
 
 void Game::LoseLife(int p) {
-    engine.window().SetTimerInterval(0);
+    engine.window().setTimerInterval(0);
     Player& who = engine.player(p);
     who.Alive = FlagFalse;
-    who.Lives = Saturate<std::int16_t>(who.Lives - 1LL);
+    who.Lives = saturate<std::int16_t>(who.Lives - 1LL);
     RestartLevel();
 }
 
@@ -36,7 +36,7 @@ void Game::RestartLevel() {
 void Game::AdvanceLevel() {
     const long long bonus = engine.CurrentLevel * 100LL;
     for (Player& who : engine.Players)
-        if (who.Alive) who.Score = Saturate<std::int32_t>(who.Score + bonus);
+        if (who.Alive) who.Score = saturate<std::int32_t>(who.Score + bonus);
     engine.ResetArena();
     engine.StartLevel(engine.CurrentLevel + 1);
     engine.FoodCount = 0;

@@ -19,14 +19,14 @@ void Game::Timer1_Timer(TickEnvironment& environment) {
     for (int p = 1; p <= players; ++p) {
         Player& who = engine.player(p);
         if (who.Score >= engine.BonusLifePoints) {
-            who.Score = Saturate<std::int32_t>(static_cast<long long>(who.Score) - engine.BonusLifePoints);
-            who.Lives = Saturate<std::int16_t>(who.Lives + 1LL);
+            who.Score = saturate<std::int32_t>(static_cast<long long>(who.Score) - engine.BonusLifePoints);
+            who.Lives = saturate<std::int16_t>(who.Lives + 1LL);
         }
     }
     for (int p = 1; p <= players; ++p)
-        engine.window().SetPanelText(p + 2, std::to_string(engine.player(p).Score));
+        engine.window().setPanelText(p + 2, std::to_string(engine.player(p).Score));
 
-    environment.Randomize(environment.TimeOfDay());
+    environment.randomize(environment.timeOfDay());
 
     if (!engine.FoodOnBoard) {
         if (engine.FoodCount >= kMaxFoodPerLevel) {
@@ -34,11 +34,11 @@ void Game::Timer1_Timer(TickEnvironment& environment) {
             return;
         }
         for (;;) {
-            const int column = static_cast<int>(std::floor(BoardColumns * environment.Rnd()));
-            const int row = static_cast<int>(std::floor(BoardRows * environment.Rnd()));
+            const int column = static_cast<int>(std::floor(BoardColumns * environment.rnd()));
+            const int row = static_cast<int>(std::floor(BoardRows * environment.rnd()));
             // Column 0 and row 0 lie off the board: drawn again, like a cell that is not empty.
-            if (!BoardGrid::OnBoard(column, row)) continue;
-            if (engine.Board.At(column, row) != CellEmpty) continue;
+            if (!BoardGrid::onBoard(column, row)) continue;
+            if (engine.Board.at(column, row) != CellEmpty) continue;
             ++engine.FoodCount;
             engine.SetCell(column, row, CellFood);
             engine.FoodOnBoard = FlagTrue;
@@ -51,7 +51,7 @@ void Game::Timer1_Timer(TickEnvironment& environment) {
         if (!who.Alive) return;
         const int column = who.X + who.DX;
         const int row = who.Y + who.DY;
-        const std::int16_t cell = engine.Board.At(column, row);
+        const std::int16_t cell = engine.Board.at(column, row);
         if (cell == CellWall || cell == CellSnake1 || cell == CellSnake2) {
             LoseLife(p);
             return;
@@ -59,7 +59,7 @@ void Game::Timer1_Timer(TickEnvironment& environment) {
         if (cell == CellFood) {
             who.TargetLength = static_cast<std::int16_t>(
                 std::min<long long>(who.TargetLength + engine.FoodCount + 3LL, BodyCapacity));
-            who.Score = Saturate<std::int32_t>(who.Score + engine.FoodCount * 20LL);
+            who.Score = saturate<std::int32_t>(who.Score + engine.FoodCount * 20LL);
             engine.FoodOnBoard = FlagFalse;
         }
         WaitKey1 = FlagFalse;

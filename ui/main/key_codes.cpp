@@ -7,10 +7,7 @@
 #include <QKeyEvent>
 
 #include "ui/main/mark_key_codes.h"
-
-#ifdef ZV_XKB
-#include "ui/main/display_keyboard.h"
-#endif
+#include "ui/main/platform/native_key_code.h"
 
 namespace {
 
@@ -56,7 +53,7 @@ constexpr KeyPair kKeys[] = {
 };
 // clang-format on
 
-int Find(const KeyPair* begin, const KeyPair* end, int qtKey) {
+int findCode(const KeyPair* begin, const KeyPair* end, int qtKey) {
     for (const KeyPair* k = begin; k != end; ++k)
         if (k->qtKey == qtKey) return k->code;
     return 0;
@@ -64,26 +61,18 @@ int Find(const KeyPair* begin, const KeyPair* end, int qtKey) {
 
 }  // namespace
 
-int WindowsKeyCode(int qtKey, bool keypad) {
+int windowsKeyCode(int qtKey, bool keypad) {
     if (keypad) {
-        const int code = Find(std::begin(kKeypad), std::end(kKeypad), qtKey);
+        const int code = findCode(std::begin(kKeypad), std::end(kKeypad), qtKey);
         if (code != 0) return code;
     }
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 48 + (qtKey - Qt::Key_0);
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 65 + (qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
-    return Find(std::begin(kKeys), std::end(kKeys), qtKey);
+    return findCode(std::begin(kKeys), std::end(kKeys), qtKey);
 }
 
-int WindowsKeyCode(const QKeyEvent& event) {
-#ifdef Q_OS_WIN
-    if (const quint32 native = event.nativeVirtualKey(); native != 0 && native <= 0xFF) return int(native);
-#elif defined(ZV_XKB)
-    if (event.nativeScanCode() != 0) {
-        if (const int code = DisplayMainBlockKeyCode(event.nativeScanCode(), event.nativeModifiers());
-            code != 0)
-            return code;
-    }
-#endif
-    return WindowsKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+int windowsKeyCode(const QKeyEvent& event) {
+    if (const int code = nativeKeyCode(event); code != 0) return code;
+    return windowsKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
 }

@@ -6,9 +6,9 @@ class QKeyEvent;
 
 // The virtual-key code of a Qt key (Qt::Key value); keypad says the key is on the
 // numeric keypad. 0 for a key that has no code.
-int WindowsKeyCode(int qtKey, bool keypad);
+int windowsKeyCode(int qtKey, bool keypad);
 
 // The virtual-key code of a key event. On Windows it is the native virtual key;
 // on X11 a key of the main block gets the code Windows gives it under the
 // layout in use (main_block_keys.h), and every other key its Qt key's code.
-int WindowsKeyCode(const QKeyEvent& event);
+int windowsKeyCode(const QKeyEvent& event);

@@ -45,22 +45,22 @@ constexpr Mark kMarks[] = {
     {'.', MarkKey::Period},      {'/', MarkKey::Slash},
 };
 
-bool IsDigit(int code) {
+bool isDigit(int code) {
     return code >= '0' && code <= '9';
 }
-bool IsLetter(int code) {
+bool isLetter(int code) {
     return code >= 'A' && code <= 'Z';
 }
 
-int LatinLetter(std::uint32_t keysym) {
+int latinLetter(std::uint32_t keysym) {
     if (keysym >= 'a' && keysym <= 'z') return int('A' + (keysym - 'a'));
     if (keysym >= 'A' && keysym <= 'Z') return int(keysym);
     return 0;
 }
 
 // The code a symbol has of its own: a Latin letter's or a mark's; 0 for any other.
-int OwnCode(std::uint32_t keysym) {
-    if (const int letter = LatinLetter(keysym)) return letter;
+int ownCode(std::uint32_t keysym) {
+    if (const int letter = latinLetter(keysym)) return letter;
     for (const Mark& mark : kMarks)
         if (mark.keysym == keysym) return mark.code;
     return 0;
@@ -68,23 +68,23 @@ int OwnCode(std::uint32_t keysym) {
 
 }  // namespace
 
-std::string_view MainBlockPlace(std::size_t n) {
+std::string_view mainBlockPlace(std::size_t n) {
     return n < kMainBlockKeys ? kPlaces[n].name : std::string_view();
 }
 
-std::array<int, kMainBlockKeys> MainBlockCodes(const std::array<std::uint32_t, kMainBlockKeys>& baseKeysyms) {
+std::array<int, kMainBlockKeys> mainBlockCodes(const std::array<std::uint32_t, kMainBlockKeys>& baseKeysyms) {
     bool latin = false;
     for (std::size_t n = 0; n < kMainBlockKeys; ++n)
-        if (IsLetter(kPlaces[n].code) && LatinLetter(baseKeysyms[n]) != 0) latin = true;
+        if (isLetter(kPlaces[n].code) && latinLetter(baseKeysyms[n]) != 0) latin = true;
 
     // First the digits and the symbols that bring their own code.
     std::array<int, kMainBlockKeys> codes{};
     std::array<int, kMainBlockKeys> claims{};
     for (std::size_t n = 0; n < kMainBlockKeys; ++n) {
-        if (IsDigit(kPlaces[n].code) || !latin) {
+        if (isDigit(kPlaces[n].code) || !latin) {
             codes[n] = kPlaces[n].code;
         } else {
-            claims[n] = OwnCode(baseKeysyms[n]);
+            claims[n] = ownCode(baseKeysyms[n]);
             codes[n] = claims[n];
         }
     }

@@ -21,8 +21,8 @@
 constexpr std::size_t kMainBlockKeys = 48;
 
 // The XKB name of the n-th key of the main block.
-std::string_view MainBlockPlace(std::size_t n);
+std::string_view mainBlockPlace(std::size_t n);
 
 // The code of every key of the main block, from the X keysym each types
-// without modifiers (0 if it types nothing), both in the order of MainBlockPlace.
-std::array<int, kMainBlockKeys> MainBlockCodes(const std::array<std::uint32_t, kMainBlockKeys>& baseKeysyms);
+// without modifiers (0 if it types nothing), both in the order of mainBlockPlace.
+std::array<int, kMainBlockKeys> mainBlockCodes(const std::array<std::uint32_t, kMainBlockKeys>& baseKeysyms);

@@ -23,7 +23,7 @@ class ShortcutGate : public QObject {
 
 }  // namespace
 
-void KeepShortcutsToWindow(QMainWindow& window) {
+void keepShortcutsToWindow(QMainWindow& window) {
     auto* gate = new ShortcutGate(window);
     // The menu bar owns the access keys of the menu titles; the items own their shortcuts.
     window.menuBar()->installEventFilter(gate);

@@ -10,4 +10,4 @@
 class QMainWindow;
 
 // Called once the window has its menus.
-void KeepShortcutsToWindow(QMainWindow& window);
+void keepShortcutsToWindow(QMainWindow& window);

@@ -10,7 +10,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
-#include "ui/main/device_pixels.h"
+#include "ui/main/widgets/device_pixels.h"
 
 namespace {
 

@@ -11,9 +11,9 @@ class MessagePanel : public PictureBox {
   public:
     explicit MessagePanel(QWidget* parent);
 
-    void SetCaption(const QString& text);
-    void SetPressF3(const QString& text);
-    void SetPressF2(const QString& text);
+    void setCaption(const QString& text);
+    void setPressF3(const QString& text);
+    void setPressF2(const QString& text);
 
     QLabel* caption() const { return caption_; }
     QLabel* pressF3() const { return pressF3_; }

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "ui/main/device_pixels.h"
+#include "ui/main/widgets/device_pixels.h"
 
 PictureBox::PictureBox(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource) {
     setAttribute(Qt::WA_OpaquePaintEvent);

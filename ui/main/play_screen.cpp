@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/main/device_pixels.h"
-#include "ui/main/game_fonts.h"
 #include "ui/main/key_codes.h"
-#include "ui/main/twips.h"
+#include "ui/main/widgets/device_pixels.h"
+#include "ui/main/widgets/game_fonts.h"
+#include "ui/main/widgets/twips.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ namespace {
 // level build) are repainted as their bounding box.
 constexpr std::size_t kMaxDirtyRects = 16;
 
-QSize PictureSize(double dpr) {
-    return {TwipsToPixels(PlayScreen::kWidthTwips, dpr), TwipsToPixels(PlayScreen::kHeightTwips, dpr)};
+QSize pictureSize(double dpr) {
+    return {twipsToPixels(PlayScreen::kWidthTwips, dpr), twipsToPixels(PlayScreen::kHeightTwips, dpr)};
 }
 
-void FillSpan(uchar* bits, qsizetype bytesPerLine, int left, int top, int right, int bottom, QRgb colour) {
+void fillSpan(uchar* bits, qsizetype bytesPerLine, int left, int top, int right, int bottom, QRgb colour) {
     for (int y = top; y < bottom; ++y) {
         auto* row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
         std::fill(row + left, row + right, colour);
@@ -36,32 +36,32 @@ PlayScreen::PlayScreen(QWidget* parent) : QWidget(parent), number_(new QLabel(QS
     setObjectName(QStringLiteral("PlayScreen"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(PictureSize(1.0));
+    setFixedSize(pictureSize(1.0));
     const double dpr = devicePixelRatioF();
-    picture_ = QImage(PictureSize(dpr), QImage::Format_RGB32);
+    picture_ = QImage(pictureSize(dpr), QImage::Format_RGB32);
     picture_.setDevicePixelRatio(dpr);
     picture_.fill(Qt::black);
     tabulatePixels();
 
     number_->setObjectName(QStringLiteral("Number"));
-    number_->setFont(NumberFont());
+    number_->setFont(numberFont());
     number_->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette palette = number_->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
     number_->setPalette(palette);
-    PlaceNumber(QStringLiteral("1"), 10680, 8040);
+    placeNumber(QStringLiteral("1"), 10680, 8040);
 }
 
 int PlayScreen::devicePixels(int twips) const {
     if (twips >= 0 && std::size_t(twips) < pixelsOfTwips_.size()) return pixelsOfTwips_[std::size_t(twips)];
-    return TwipsToPixels(twips, dpr_);
+    return twipsToPixels(twips, dpr_);
 }
 
-void PlayScreen::DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) {
+void PlayScreen::drawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) {
     // The ratio changes only between events: check it once per turn of the event loop, not per cell.
     if (!flushPosted_) matchDevicePixelRatio();
     const DrawRecord::Drawing drawing{x1, y1, x2, y2, colour, filled};
-    record_.Add(drawing);
+    record_.add(drawing);
     const QRect changed = paint(drawing);
     if (!changed.isEmpty()) markDirty(changed);
 }
@@ -71,7 +71,7 @@ QRect PlayScreen::paint(const DrawRecord::Drawing& d) {
     // ends one line width before that pixel's far edge. A cell's 15 unpainted twips
     // thus make a grid line of the same width everywhere, and the cells take up
     // the rounding.
-    const int line = LinePixels(dpr_);
+    const int line = linePixels(dpr_);
     const int left = std::clamp(devicePixels(d.x1), 0, size_.width());
     const int top = std::clamp(devicePixels(d.y1), 0, size_.height());
     const int right = std::clamp(devicePixels(d.x2 + kTwipsPerPixel) - line, left, size_.width());
@@ -81,22 +81,22 @@ QRect PlayScreen::paint(const DrawRecord::Drawing& d) {
     uchar* bits = picture_.bits();
     const qsizetype bpl = picture_.bytesPerLine();
     if (d.filled) {
-        FillSpan(bits, bpl, left, top, right, bottom, rgb);
+        fillSpan(bits, bpl, left, top, right, bottom, rgb);
     } else {
         // A one-pixel outline at 96 dpi, as wide as the grid line.
         const int w = line;
-        FillSpan(bits, bpl, left, top, right, std::min(top + w, bottom), rgb);
-        FillSpan(bits, bpl, left, std::max(bottom - w, top), right, bottom, rgb);
-        FillSpan(bits, bpl, left, top, std::min(left + w, right), bottom, rgb);
-        FillSpan(bits, bpl, std::max(right - w, left), top, right, bottom, rgb);
+        fillSpan(bits, bpl, left, top, right, std::min(top + w, bottom), rgb);
+        fillSpan(bits, bpl, left, std::max(bottom - w, top), right, bottom, rgb);
+        fillSpan(bits, bpl, left, top, std::min(left + w, right), bottom, rgb);
+        fillSpan(bits, bpl, std::max(right - w, left), top, right, bottom, rgb);
     }
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-void PlayScreen::PlaceNumber(const QString& caption, int left, int top) {
+void PlayScreen::placeNumber(const QString& caption, int left, int top) {
     number_->setText(caption);
     number_->adjustSize();
-    number_->move(TwipsToPixels(left), TwipsToPixels(top));
+    number_->move(twipsToPixels(left), twipsToPixels(top));
 }
 
 void PlayScreen::tabulatePixels() {
@@ -104,7 +104,7 @@ void PlayScreen::tabulatePixels() {
     dpr_ = dpr;
     size_ = picture_.size();
     pixelsOfTwips_.resize(std::size_t(kWidthTwips) + 1);
-    for (int t = 0; t <= kWidthTwips; ++t) pixelsOfTwips_[std::size_t(t)] = TwipsToPixels(t, dpr);
+    for (int t = 0; t <= kWidthTwips; ++t) pixelsOfTwips_[std::size_t(t)] = twipsToPixels(t, dpr);
 }
 
 void PlayScreen::matchDevicePixelRatio() {
@@ -112,11 +112,11 @@ void PlayScreen::matchDevicePixelRatio() {
     if (qFuzzyCompare(dpr, picture_.devicePixelRatio())) return;
     // The window moved to a screen of another ratio: the same drawings at the new
     // ratio, so every line keeps its one width there.
-    picture_ = QImage(PictureSize(dpr), QImage::Format_RGB32);
+    picture_ = QImage(pictureSize(dpr), QImage::Format_RGB32);
     picture_.setDevicePixelRatio(dpr);
     picture_.fill(Qt::black);
     tabulatePixels();
-    for (const DrawRecord::Drawing& drawing : record_.Replay()) paint(drawing);
+    for (const DrawRecord::Drawing& drawing : record_.replay()) paint(drawing);
     update();
 }
 
@@ -169,7 +169,7 @@ void PlayScreen::paintEvent(QPaintEvent* event) {
 }
 
 void PlayScreen::keyPressEvent(QKeyEvent* event) {
-    if (onKeyDown) onKeyDown(WindowsKeyCode(*event));
+    if (onKeyDown) onKeyDown(windowsKeyCode(*event));
     event->accept();
 }
 

@@ -26,9 +26,9 @@ class PlayScreen : public QWidget {
     explicit PlayScreen(QWidget* parent = nullptr);
 
     // Paints the rectangle [x1, x2) x [y1, y2), in twips, filled or as its border only.
-    void DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled);
+    void drawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled);
     // Moves the food digit: caption, left and top in twips.
-    void PlaceNumber(const QString& caption, int left, int top);
+    void placeNumber(const QString& caption, int left, int top);
 
     QLabel* number() const { return number_; }
     const QImage& picture() const { return picture_; }

@@ -14,16 +14,16 @@
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
 #include "ui/main/access_keys_by_place.h"
-#include "ui/main/game_fonts.h"
 #include "ui/main/main_window_shortcuts.h"
 #include "ui/main/menu_bar_line.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/no_alt_menu_focus_style.h"
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
-#include "ui/main/sunken_panel.h"
-#include "ui/main/twips.h"
-#include "ui/main/window_manager_hints.h"
+#include "ui/main/widgets/game_fonts.h"
+#include "ui/main/widgets/sunken_panel.h"
+#include "ui/main/widgets/twips.h"
+#include "ui/main/widgets/window_kind.h"
 #include "ui/main/window_sight_watch.h"
 
 namespace {
@@ -74,7 +74,7 @@ const MenuEntry kMenuEntries[] = {
 const MenuTitle kMenus[] = {{"Game", "&Game", 0, 5}, {"Option", "&Option", 5, 4}, {"Help", "&Help", 9, 6}};
 
 // Brings a dialog that is already open to the front.
-void Raise(QWidget* window) {
+void raiseWindow(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
@@ -86,15 +86,15 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
     setObjectName(QStringLiteral("SnakeFrm"));
     // Where the design names no font (menus, status bar, message boxes) the text
     // is in the dialog font, so that no window mixes two families.
-    QApplication::setFont(DialogFont());
+    QApplication::setFont(dialogFont());
     setWindowTitle(QStringLiteral("Zuppler Varduna - No sound mode"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(BullseyeWindowIcon());
+    setWindowIcon(bullseyeWindowIcon());
 
     // The play field is 8000 twips wide; its right 35 twips lie beyond the client area.
     auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(PlayScreen::kHeightTwips));
+    client->setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(PlayScreen::kHeightTwips));
     setCentralWidget(client);
     playScreen_ = new PlayScreen(client);
     pauseScreen_ = new MessagePanel(playScreen_);
@@ -108,13 +108,13 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
     connect(&timer1_, &TickTimer::timeout, this, &SnakeFrm::Timer1_Timer);
 
     buildMenus();
-    KeepShortcutsToWindow(*this);
-    FollowKeyPlacesForAccessKeys();
+    keepShortcutsToWindow(*this);
+    followKeyPlacesForAccessKeys();
     buildStatusBar();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    game_.Load(PlayScreen::kWidthTwips, PlayScreen::kHeightTwips);
+    game_.load(PlayScreen::kWidthTwips, PlayScreen::kHeightTwips);
     playScreen_->setFocus();
-    SetWindowKind(*this, WindowKind::Main);
+    setWindowKind(*this, WindowKind::Main);
     new WindowSightWatch(*this, [this](const WindowSight& sight) { game_.Form_SightChange(sight); });
 }
 
@@ -157,8 +157,8 @@ void SnakeFrm::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(false);
-    bar->setFont(DialogFont());
-    const int height = TwipsToPixels(kStatusBarHeightTwips);
+    bar->setFont(dialogFont());
+    const int height = twipsToPixels(kStatusBarHeightTwips);
     bar->setFixedHeight(height);
     // The panels stand side by side from the left edge at their own widths, placed
     // by hand rather than by the bar's layout, which would squeeze them into the
@@ -167,7 +167,7 @@ void SnakeFrm::buildStatusBar() {
     for (int i = 0; i < 4; ++i) {
         auto* label = new SunkenPanel(bar);
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        const int width = TwipsToPixels(kPanelWidthsTwips[i]);
+        const int width = twipsToPixels(kPanelWidthsTwips[i]);
         label->setGeometry(left, kPanelTop, width, height - kPanelTop);
         left += width;
         panels_[std::size_t(i)] = label;
@@ -194,73 +194,73 @@ void SnakeFrm::Timer1_Timer() {
 
 void SnakeFrm::Player_Control_Menu_Click() {
     if (!playerControl_) playerControl_ = new Player_Control(game_.keys, this);
-    Raise(playerControl_);
+    raiseWindow(playerControl_);
 }
 
 void SnakeFrm::Custom_Game_Menu_Click() {
     if (!gameCustom_) gameCustom_ = new Game_Custom(game_.engine, this);
-    Raise(gameCustom_);
+    raiseWindow(gameCustom_);
 }
 
 void SnakeFrm::About_Zuppler_Click() {
     if (!about_) about_ = new frmAbout(windowIcon(), this);
-    Raise(about_);
+    raiseWindow(about_);
 }
 
-void SnakeFrm::DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) {
-    playScreen_->DrawRect(x1, y1, x2, y2, colour, filled);
+void SnakeFrm::drawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) {
+    playScreen_->drawRect(x1, y1, x2, y2, colour, filled);
 }
 
-void SnakeFrm::PlaceNumber(const std::string& caption, int left, int top) {
-    playScreen_->PlaceNumber(QString::fromStdString(caption), left, top);
+void SnakeFrm::placeNumber(const std::string& caption, int left, int top) {
+    playScreen_->placeNumber(QString::fromStdString(caption), left, top);
 }
 
-void SnakeFrm::SetPanelText(int panel, const std::string& text) {
+void SnakeFrm::setPanelText(int panel, const std::string& text) {
     if (panel >= 1 && panel <= 4) panels_[std::size_t(panel - 1)]->setText(QString::fromStdString(text));
 }
 
-int SnakeFrm::TimerInterval() const {
+int SnakeFrm::timerInterval() const {
     return timer1_.interval();
 }
-void SnakeFrm::SetTimerInterval(int milliseconds) {
+void SnakeFrm::setTimerInterval(int milliseconds) {
     timer1_.setInterval(milliseconds);
 }
-bool SnakeFrm::PauseChecked() const {
+bool SnakeFrm::isPauseChecked() const {
     return pauseGame_->isChecked();
 }
-void SnakeFrm::SetPauseChecked(bool checked) {
+void SnakeFrm::setPauseChecked(bool checked) {
     pauseGame_->setChecked(checked);
 }
-bool SnakeFrm::PauseEnabled() const {
+bool SnakeFrm::isPauseEnabled() const {
     return pauseGame_->isEnabled();
 }
-void SnakeFrm::SetPauseEnabled(bool enabled) {
+void SnakeFrm::setPauseEnabled(bool enabled) {
     pauseGame_->setEnabled(enabled);
 }
-bool SnakeFrm::WireFrameChecked() const {
+bool SnakeFrm::isWireFrameChecked() const {
     return wireFrame_->isChecked();
 }
-void SnakeFrm::SetWireFrameChecked(bool checked) {
+void SnakeFrm::setWireFrameChecked(bool checked) {
     wireFrame_->setChecked(checked);
 }
-bool SnakeFrm::WireFrameEnabled() const {
+bool SnakeFrm::isWireFrameEnabled() const {
     return wireFrame_->isEnabled();
 }
-void SnakeFrm::SetWireFrameEnabled(bool enabled) {
+void SnakeFrm::setWireFrameEnabled(bool enabled) {
     wireFrame_->setEnabled(enabled);
 }
-void SnakeFrm::SetPauseScreenVisible(bool visible) {
+void SnakeFrm::setPauseScreenVisible(bool visible) {
     pauseScreen_->setVisible(visible);
 }
-void SnakeFrm::SetPauseCaption(const std::string& text) {
-    pauseScreen_->SetCaption(QString::fromStdString(text));
+void SnakeFrm::setPauseCaption(const std::string& text) {
+    pauseScreen_->setCaption(QString::fromStdString(text));
 }
-void SnakeFrm::SetPressF3Label(const std::string& text) {
-    pauseScreen_->SetPressF3(QString::fromStdString(text));
+void SnakeFrm::setPressF3Label(const std::string& text) {
+    pauseScreen_->setPressF3(QString::fromStdString(text));
 }
-void SnakeFrm::SetPressF2Label(const std::string& text) {
-    pauseScreen_->SetPressF2(QString::fromStdString(text));
+void SnakeFrm::setPressF2Label(const std::string& text) {
+    pauseScreen_->setPressF2(QString::fromStdString(text));
 }
-void SnakeFrm::SetStartScreenVisible(bool visible) {
+void SnakeFrm::setStartScreenVisible(bool visible) {
     startScreen_->setVisible(visible);
 }

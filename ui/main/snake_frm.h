@@ -52,24 +52,24 @@ class SnakeFrm : public QMainWindow, private WindowPort {
     void buildStatusBar();
 
     // The window port.
-    void DrawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) override;
-    void PlaceNumber(const std::string& caption, int left, int top) override;
-    void SetPanelText(int panel, const std::string& text) override;
-    int TimerInterval() const override;
-    void SetTimerInterval(int milliseconds) override;
-    bool PauseChecked() const override;
-    void SetPauseChecked(bool checked) override;
-    bool PauseEnabled() const override;
-    void SetPauseEnabled(bool enabled) override;
-    bool WireFrameChecked() const override;
-    void SetWireFrameChecked(bool checked) override;
-    bool WireFrameEnabled() const override;
-    void SetWireFrameEnabled(bool enabled) override;
-    void SetPauseScreenVisible(bool visible) override;
-    void SetPauseCaption(const std::string& text) override;
-    void SetPressF3Label(const std::string& text) override;
-    void SetPressF2Label(const std::string& text) override;
-    void SetStartScreenVisible(bool visible) override;
+    void drawRect(int x1, int y1, int x2, int y2, Rgb colour, bool filled) override;
+    void placeNumber(const std::string& caption, int left, int top) override;
+    void setPanelText(int panel, const std::string& text) override;
+    int timerInterval() const override;
+    void setTimerInterval(int milliseconds) override;
+    bool isPauseChecked() const override;
+    void setPauseChecked(bool checked) override;
+    bool isPauseEnabled() const override;
+    void setPauseEnabled(bool enabled) override;
+    bool isWireFrameChecked() const override;
+    void setWireFrameChecked(bool checked) override;
+    bool isWireFrameEnabled() const override;
+    void setWireFrameEnabled(bool enabled) override;
+    void setPauseScreenVisible(bool visible) override;
+    void setPauseCaption(const std::string& text) override;
+    void setPressF3Label(const std::string& text) override;
+    void setPressF2Label(const std::string& text) override;
+    void setStartScreenVisible(bool visible) override;
 
     Game game_;
     SystemTickEnvironment environment_;

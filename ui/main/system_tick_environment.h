@@ -9,9 +9,9 @@
 
 class SystemTickEnvironment : public TickEnvironment {
   public:
-    double TimeOfDay() override;
-    void Randomize(double seed) override;
-    double Rnd() override;
+    double timeOfDay() override;
+    void randomize(double seed) override;
+    double rnd() override;
 
   private:
     std::uint64_t state_ = 0x9E3779B97F4A7C15ull;

@@ -6,9 +6,9 @@ class TickEnvironment {
   public:
     virtual ~TickEnvironment() = default;
     // Seconds since midnight, with the fraction of a second.
-    virtual double TimeOfDay() = 0;
+    virtual double timeOfDay() = 0;
     // Re-seeds the generator.
-    virtual void Randomize(double seed) = 0;
+    virtual void randomize(double seed) = 0;
     // The next number in [0, 1).
-    virtual double Rnd() = 0;
+    virtual double rnd() = 0;
 };

@@ -12,7 +12,7 @@ struct WindowSight {
     bool otherWorkspace = false;  // on a workspace other than the one shown
     bool desktopShown = false;    // the desktop is shown in place of every window
 
-    bool InSight() const {
+    bool inSight() const {
         return exposed && !minimised && !hidden && !shaded && !otherWorkspace && !desktopShown;
     }
 };

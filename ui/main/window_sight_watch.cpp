@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/main/window_manager_sight.h"
+#include "ui/main/platform/window_manager_sight.h"
 
 WindowSightWatch::WindowSightWatch(QWidget& window, Report report)
     : QObject(&window), window_(window), report_(std::move(report)) {
@@ -36,19 +36,19 @@ void WindowSightWatch::attach() {
         native_->installEventFilter(this);
     }
     // A new native window has properties of its own.
-    manager_ = WatchWindowManagerSight(window_, [this] { readWindowManager(); });
+    manager_ = watchWindowManagerSight(window_, [this] { readWindowManager(); });
     readWindowManager();
 }
 
 void WindowSightWatch::readWindowManager() {
-    if (manager_) manager_->Read(sight_);
+    if (manager_) manager_->read(sight_);
     update();
 }
 
 void WindowSightWatch::update() {
     sight_.exposed = native_ && native_->isExposed();
     sight_.minimised = window_.isMinimized();
-    const bool inSight = sight_.InSight();
+    const bool inSight = sight_.inSight();
     if (inSight == inSight_) return;
     inSight_ = inSight;
     report_(sight_);

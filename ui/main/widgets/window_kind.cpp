@@ -1,0 +1,56 @@
+// Window kinds on every platform: the platform's hints before each show, and
+// one size whatever the window manager asks for.
+#include "ui/main/widgets/window_kind.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/main/widgets/one_size_on_every_screen.h"
+
+namespace {
+
+class WindowKindKeeper : public QObject {
+  public:
+    WindowKindKeeper(QWidget& window, WindowKind kind) : QObject(&window), window_(window), kind_(kind) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_) return false;
+        // A show that only brings the window back from the taskbar is the window
+        // manager's, on a window it knows already.
+        if (event->type() == QEvent::Show && !event->spontaneous()) writeWindowKindHints(window_, kind_);
+        if (event->type() == QEvent::Hide && !event->spontaneous() && kind_ != WindowKind::Main)
+            noticeSecondaryWindowGone(window_);
+        if (event->type() == QEvent::WindowStateChange) {
+            // Turned down once the change is over, and the window given its one
+            // size again: Windows would keep the full-screen frame's size for
+            // the frame and shrink the window inside it.
+            if (window_.windowState() & kOtherSizes)
+                QTimer::singleShot(0, &window_, [this] {
+                    window_.setWindowState(window_.windowState() & ~kOtherSizes);
+                    window_.resize(window_.minimumSize());
+                });
+        }
+        return false;
+    }
+
+  private:
+    static constexpr Qt::WindowStates kOtherSizes = Qt::WindowFullScreen | Qt::WindowMaximized;
+    QWidget& window_;
+    WindowKind kind_;
+};
+
+}  // namespace
+
+void setWindowKind(QWidget& window, WindowKind kind) {
+    window.installEventFilter(new WindowKindKeeper(window, kind));
+    // Whenever the game's keyboard focus goes nowhere (a window closed, another
+    // program took over, or Qt gave up on a window that never got the focus),
+    // the X focus shows whether it is really gone; once Qt's own change is over.
+    if (kind == WindowKind::Main)
+        QObject::connect(qApp, &QApplication::focusChanged, &window, [](QWidget*, QWidget* now) {
+            if (!now) QTimer::singleShot(0, qApp, [] { noticeFocusKept(); });
+        });
+    keepOneSizeOnEveryScreen();
+}
