@@ -236,6 +236,15 @@ TEST_F(WindowManagerTest, OutOfSightPausesARunningGameAndComingBackResumesNothin
     const Window root = DefaultRootWindow(x);
     Window cover = None;
     auto shown = [&] { return Shows(kMainTitle); };
+    const std::function<bool()> minimise = [&] {
+        XIconifyWindow(x, mainWindow_, DefaultScreen(x));
+        XSync(x, False);
+        return WaitUntil(kReactionTimeout, [&] { return !shown(); });
+    };
+    const std::function<bool()> restore = [&] {
+        ActivateWindow(x, mainWindow_);
+        return WaitUntil(kReactionTimeout, shown);
+    };
     struct SightCase {
         const char* name;
         KeySym key;                           // from a running game into the state; 0 stays running
@@ -243,39 +252,9 @@ TEST_F(WindowManagerTest, OutOfSightPausesARunningGameAndComingBackResumesNothin
         bool pauses;
     };
     const SightCase cases[] = {
-        {"minimised, running", 0,
-         [&] {
-             XIconifyWindow(x, mainWindow_, DefaultScreen(x));
-             XSync(x, False);
-             return WaitUntil(kReactionTimeout, [&] { return !shown(); });
-         },
-         [&] {
-             ActivateWindow(x, mainWindow_);
-             return WaitUntil(kReactionTimeout, shown);
-         },
-         true},
-        {"minimised, paused", XK_F3,
-         [&] {
-             XIconifyWindow(x, mainWindow_, DefaultScreen(x));
-             XSync(x, False);
-             return WaitUntil(kReactionTimeout, [&] { return !shown(); });
-         },
-         [&] {
-             ActivateWindow(x, mainWindow_);
-             return WaitUntil(kReactionTimeout, shown);
-         },
-         true},
-        {"minimised, at a level message", XK_F2,
-         [&] {
-             XIconifyWindow(x, mainWindow_, DefaultScreen(x));
-             XSync(x, False);
-             return WaitUntil(kReactionTimeout, [&] { return !shown(); });
-         },
-         [&] {
-             ActivateWindow(x, mainWindow_);
-             return WaitUntil(kReactionTimeout, shown);
-         },
-         true},
+        {"minimised, running", 0, minimise, restore, true},
+        {"minimised, paused", XK_F3, minimise, restore, true},
+        {"minimised, at a level message", XK_F2, minimise, restore, true},
         {"another workspace", 0,
          [&] {
              SetWorkspaceCount(x, 2);
