@@ -21,6 +21,7 @@ SessionEnvironment readSessionEnvironment();
 // stands: the user named one, or the session offers no X11.
 std::optional<std::string> choosePlatform(const SessionEnvironment& session);
 
-// Called by main() before the application object exists: sets QT_QPA_PLATFORM
-// to choosePlatform's answer for session, if any.
+// Called by main() before the application object exists: on Linux sets
+// QT_QPA_PLATFORM to choosePlatform's answer for session, if any; on Windows,
+// whose Qt has one platform, does nothing.
 void applyPlatformChoice(const SessionEnvironment& session);
