@@ -4,10 +4,10 @@
 # system so that its output can be checked anywhere; only Windows builds it.
 set(ZV_ICON_FILE ${PROJECT_SOURCE_DIR}/assets/icon.ico)
 # The copyright line is the one of the game's copyright file.
-file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/linux/copyright ZV_COPYRIGHT_LINE REGEX "^ Copyright .*All rights reserved\\.$")
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/linux/copyright ZV_COPYRIGHT_LINE REGEX "^ Copyright [0-9]+ .*[.]$")
 list(LENGTH ZV_COPYRIGHT_LINE count)
 if(NOT count EQUAL 1)
-    message(FATAL_ERROR "linux/copyright has not one \"Copyright ... All rights reserved.\" line")
+    message(FATAL_ERROR "linux/copyright has not one \"Copyright <year> <holder>.\" line")
 endif()
 string(STRIP "${ZV_COPYRIGHT_LINE}" ZV_COPYRIGHT_LINE)
 configure_file(windows/zuppler-varduna.rc.in zuppler-varduna.rc @ONLY)

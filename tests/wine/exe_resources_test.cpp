@@ -103,7 +103,7 @@ TEST(ExeResources, VersionInformationCarriesTheProjectVersion) {
         {"FileVersion", version},
         {"ProductVersion", version},
         {"OriginalFilename", L"zuppler-varduna.exe"},
-        {"LegalCopyright", L"Copyright 2026 Zuppler Varduna developers. All rights reserved."},
+        {"LegalCopyright", L"Copyright 2026 Zuppler Varduna developers."},
     };
     for (const auto& s : strings) {
         SCOPED_TRACE(s.name);
