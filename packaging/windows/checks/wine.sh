@@ -21,7 +21,8 @@ die() {
 say() { echo "$check_name: $*"; }
 
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+# No menu entries of the host made for the shortcuts (winemenubuilder).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d"
 unset WINEPATH
 # The user Wine names its folders after.
 wine_user=${USER:-$(id -un)}
