@@ -11,6 +11,12 @@ if(NOT count EQUAL 1)
 endif()
 string(STRIP "${ZV_COPYRIGHT_LINE}" ZV_COPYRIGHT_LINE)
 configure_file(windows/zuppler-varduna.rc.in zuppler-varduna.rc @ONLY)
+# The name of the mutex the running game holds, which the installer looks for
+# (windows/nsis/NSIS.template.in).
+set(ZV_RUNNING_MUTEX "ZupplerVarduna.Running")
 if(WIN32)
-    target_sources(zuppler-varduna PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/zuppler-varduna.rc)
+    target_sources(zuppler-varduna PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/zuppler-varduna.rc
+                                           ${PROJECT_SOURCE_DIR}/app/running_mark_windows.cpp)
+    set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/running_mark_windows.cpp TARGET_DIRECTORY zuppler-varduna
+                 APPEND PROPERTY COMPILE_DEFINITIONS "ZV_RUNNING_MUTEX=L\"${ZV_RUNNING_MUTEX}\"")
 endif()

@@ -9,6 +9,8 @@
 #   wine_stop              ends the prefix's programs and the X server
 #   wait_for_window TITLE  waits up to 30 s for a visible window titled so,
 #                          prints its id
+#   window_titles          the titles of the visible windows, for messages
+#   press WINDOW KEY...    gives the window the keyboard focus, types the keys
 #   die MESSAGE / say MESSAGE
 # The caller sets check_name (for the messages) before sourcing it.
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
@@ -37,6 +39,10 @@ wine_prefix() {
         die "no Wine prefix: $(cat "$WINEPREFIX.log")"
     HOME="$WINEPREFIX.home" DISPLAY='' timeout 60 wine winecfg /v win10 </dev/null >>"$WINEPREFIX.log" 2>&1 ||
         die "cannot make the prefix Windows 10: $(cat "$WINEPREFIX.log")"
+    # No window manager runs on the test X servers: Wine manages the windows
+    # itself, as Windows does, and gives a newly shown window the focus.
+    timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 ||
+        die "cannot make Wine manage its windows"
     wineserver -w
     for link in "$WINEPREFIX/drive_c/users/$wine_user"/*; do
         if [[ -L $link ]]; then
@@ -65,6 +71,21 @@ wine_stop() {
         wineserver -w >/dev/null 2>&1 || true
     fi
     stop_xvfb
+}
+
+window_titles() {
+    local window
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        printf '"%s" ' "$(xdotool getwindowname "$window" 2>/dev/null)"
+    done
+}
+
+press() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.3
+    xdotool key --clearmodifiers "$@"
 }
 
 wait_for_window() {
