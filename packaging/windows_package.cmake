@@ -133,3 +133,6 @@ set(CPACK_ZV_ASSETS ${PROJECT_SOURCE_DIR}/assets)
 include(CPack)
 
 include(windows/source_archive.cmake)
+if(ZV_BUILD_TESTS)
+    include(windows_release_tests.cmake)
+endif()

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The fixture of the release's checks: builds the release folder, the ZIP, the
 # installer and the source archive as the packaging step makes them
-# (<build>/packages), unpacks the ZIP into <build>/release-check, and makes
-# the Wine prefix that the checks copy (<build>/release-check/prefix).
+# (<build>/packages), and unpacks the ZIP into <build>/release-check.
 #   package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -17,5 +16,4 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 zip="$build/packages/zuppler-varduna-$version-win64.zip"
 unzip -q "$zip" -d "$build/release-check" || die "cannot unpack $zip"
 [[ -d "$build/release-check/zuppler-varduna-$version-win64" ]] || die "the ZIP has no folder zuppler-varduna-$version-win64"
-wine_prefix "$build/release-check/prefix"
 say "the release of $version in $build/packages: $(cd "$build/packages" && ls -- *.zip *.exe *.tar.xz | paste -sd ' ')"
