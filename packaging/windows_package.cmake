@@ -17,6 +17,12 @@ endif()
 # The linker stamps no build time into the program's header.
 target_link_options(zuppler-varduna PRIVATE LINKER:--no-insert-timestamp)
 
+# The release copies its notices from the Debian host's packages.
+if(NOT CMAKE_HOST_UNIX)
+    message(STATUS "No Windows release: it is put together on a Debian host (docs/windows-release.md)")
+    return()
+endif()
+
 # The compiler's own runtime libraries, where the compiler finds them, and the
 # Debian copyright files of the packages they come from.
 set(zv_runtime_dlls "")
