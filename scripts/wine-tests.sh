@@ -209,7 +209,7 @@ check "the program loads every library of the folder and no other of its own" \
 check "the program loads the Vista style" grep -qx 'qwindowsvistastyle\.dll' <<<"$loaded"
 
 echo "== The release's notices, the same bytes twice, installing and removing it"
-check "the Windows release" "$repo/packaging/check-windows-release.sh" "$build"
+check "the Windows release" ctest --test-dir "$build" -L release --output-on-failure --no-tests=error -j "$jobs" </dev/null
 
 echo "Windows tier took $((SECONDS - started)) s"
 summary

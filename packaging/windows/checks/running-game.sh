@@ -67,14 +67,6 @@ timeout 120 wine "$setup" /S /AllUsers </dev/null >"$work/setup-over.log" 2>&1 |
 unchanged "the silent install over the running game"
 say "the silent install over the running game changes nothing and exits with 2"
 
-# The uninstaller as the Apps entry starts it: from a copy of itself.
-uninstall_window="$title Uninstall"
-wine "$installed/Uninstall.exe" </dev/null >/dev/null 2>&1
-page=$(wait_for_window "$uninstall_window") || die "the uninstaller shows no window \"$uninstall_window\", only $(window_titles)"
-sleep 1
-shot uninstall-confirm
-# Uninstall, the default button of its first page.
-press "$page" Return
 message_box() {
     local window
     for _ in $(seq 50); do
@@ -85,7 +77,22 @@ message_box() {
     done
     return 1
 }
-box=$(message_box) || die "the uninstaller with its pages asks nothing while the game runs"
+# Uninstall, the default button of its first page, pressed again if a busy
+# machine had not yet drawn the page when the key came.
+uninstall_button() {
+    for _ in 1 2 3; do
+        press "$page" Return
+        message_box && return 0
+    done
+    return 1
+}
+# The uninstaller as the Apps entry starts it: from a copy of itself.
+uninstall_window="$title Uninstall"
+wine "$installed/Uninstall.exe" </dev/null >/dev/null 2>&1
+page=$(wait_for_window "$uninstall_window") || die "the uninstaller shows no window \"$uninstall_window\", only $(window_titles)"
+sleep 1
+shot uninstall-confirm
+box=$(uninstall_button) || die "the uninstaller with its pages asks nothing while the game runs"
 sleep 0.5
 shot uninstall-game-running
 press "$box" Escape
@@ -103,8 +110,7 @@ wait_for_window "$window_title" >/dev/null || die "the game opened no window the
 wine "$installed/Uninstall.exe" </dev/null >/dev/null 2>&1
 page=$(wait_for_window "$uninstall_window") || die "the uninstaller shows no window the second time"
 sleep 1
-press "$page" Return
-box=$(message_box) || die "the uninstaller asks nothing the second time"
+box=$(uninstall_button) || die "the uninstaller asks nothing the second time"
 game_pid=$(xdotool search --name "^$window_title\$" getwindowpid 2>/dev/null | head -n 1) || true
 [[ -n $game_pid ]] || die "cannot find the game's process"
 kill "$game_pid"
