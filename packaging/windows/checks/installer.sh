@@ -52,7 +52,7 @@ actual=$(cd "$installed" && find . -type f -printf '%P\n' | sort)
 say "the installer puts the release into $windows_folder"
 
 # Every value of the entry, with its type.
-kilobytes=$(($(find "$installed" -type f -printf '%s\n' | paste -sd+ | bc) / 1024))
+kilobytes=$(find "$installed" -type f -printf '%s\n' | awk '{ total += $1 } END { print int(total / 1024) }')
 entry=$(uninstall_entry "$hive")
 [[ -n $entry ]] || die "no uninstall entry in $hive"
 wanted_entry=$(sort <<EOF
