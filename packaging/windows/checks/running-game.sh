@@ -9,7 +9,10 @@
 #   - a silent install over the running game: exit code 2, nothing replaced;
 #   - the uninstaller with its pages: after its Uninstall button a message box
 #     asks to close the game; Cancel leaves everything; Retry once the game
-#     has ended goes on and removes everything.
+#     has ended goes on and removes everything;
+#   - a file that another program holds open cannot be removed: the silent
+#     uninstall exits with 2 and keeps itself and its entry, so that it can run
+#     again once the file is free, and then removes everything.
 # Screenshots of the message box and the pages are left in the folder named by
 # ZV_SCREENSHOTS, if set.
 #   running-game.sh BUILD_DIR
@@ -128,3 +131,40 @@ shot uninstall-retried
 [[ ! -e $installed ]] || die "after Retry the game's folder is still there: $(cd "$installed" && find . -type f | head -5 | paste -sd ' ')"
 [[ ! -e $shortcut && -z $(uninstall_entry HKLM) ]] || die "after Retry the shortcut or the uninstall entry is still there"
 say "once the game has ended, Retry removes everything"
+# The uninstaller's last page waits for Close.
+wineserver -k
+wineserver -w
+
+# A file another program holds open (a small program built here).
+cat >"$work/hold.c" <<'C'
+#include <windows.h>
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2) return 2;
+    HANDLE file = CreateFileW(argv[1], GENERIC_READ, 0, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE) return 1;
+    Sleep(INFINITE);
+    return 0;
+}
+C
+x86_64-w64-mingw32-gcc -municode -o "$work/hold.exe" "$work/hold.c" || die "cannot build the program that holds a file"
+timeout 120 wine "$setup" /S /AllUsers </dev/null >"$work/setup-again.log" 2>&1 || die "installing again failed"
+wineserver -w
+wine "$work/hold.exe" "$windows_folder\\README.txt" </dev/null >/dev/null 2>&1 &
+hold_pid=$!
+sleep 3
+kill -0 "$hold_pid" 2>/dev/null || die "the program that holds README.txt did not start"
+status=0
+timeout 120 wine "$installed/Uninstall.exe" /S "_?=$short_folder" </dev/null >"$work/uninstall-held.log" 2>&1 || status=$?
+[[ $status -eq 2 ]] || die "the uninstall that cannot remove README.txt exits with $status, not 2 (failed)"
+[[ -f "$installed/README.txt" && -f "$installed/Uninstall.exe" && -n $(uninstall_entry HKLM) && -f $shortcut ]] ||
+    die "the uninstall that cannot remove README.txt does not keep itself, its entry and the shortcut"
+say "an uninstall that cannot remove a file exits with 2 and keeps itself, its entry and the shortcut"
+kill "$hold_pid"
+wait "$hold_pid" 2>/dev/null || true
+status=0
+timeout 120 wine "$installed/Uninstall.exe" /S "_?=$short_folder" </dev/null >"$work/uninstall-free.log" 2>&1 || status=$?
+[[ $status -eq 0 ]] || die "the uninstall once the file is free exits with $status"
+# Run in place, the uninstaller cannot remove itself: what is left is it alone.
+[[ $(cd "$installed" && find . -type f -printf '%P\n') == Uninstall.exe && -z $(uninstall_entry HKLM) && ! -e $shortcut ]] ||
+    die "once the file is free the uninstall leaves $(cd "$installed" && find . -type f | head -5 | paste -sd ' ')"
+say "once the file is free, the uninstaller removes everything"
