@@ -117,10 +117,17 @@ box=$(uninstall_button) || die "the uninstaller asks nothing the second time"
 game_pid=$(xdotool search --name "^$window_title\$" getwindowpid 2>/dev/null | head -n 1) || true
 [[ -n $game_pid ]] || die "cannot find the game's process"
 kill "$game_pid"
-for _ in $(seq 50); do
+for _ in $(seq 150); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.2
 done
+kill -0 "$game_pid" 2>/dev/null && die "the game does not end"
+# Until Wine has let go of the ended program's files.
+for _ in $(seq 50); do
+    [[ -z $(xdotool search --name "^$window_title\$" 2>/dev/null) ]] && break
+    sleep 0.2
+done
+sleep 2
 # Retry, the default button.
 press "$box" Return
 for _ in $(seq 100); do
