@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr int kDesignSizes[] = {16, 32};
+// 16 and 32 pixels at 96 dpi, and the title bar's and taskbar's sizes at 120, 144
+// and 240 dpi: 20, 24 and 40.
+constexpr int kDesignSizes[] = {16, 20, 24, 32, 40};
 
 class BullseyeIconEngine : public QIconEngine {
   public:

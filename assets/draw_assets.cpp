@@ -12,6 +12,7 @@
 #include "assets/bullseye_icon.h"
 #include "assets/flare_background.h"
 #include "assets/ico_file.h"
+#include "assets/installer_pictures.h"
 #include "assets/start_picture.h"
 
 namespace {
@@ -30,6 +31,14 @@ QTextStream& err() {
 bool save(const QImage& image, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     if (image.save(path, "PNG")) return true;
+    err() << "zv_draw_assets: cannot write " << path << Qt::endl;
+    return false;
+}
+
+// The setup program takes Windows bitmaps (24 bits, no alpha).
+bool saveBmp(const QImage& image, const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    if (image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) return true;
     err() << "zv_draw_assets: cannot write " << path << Qt::endl;
     return false;
 }
@@ -84,14 +93,21 @@ int main(int argc, char* argv[]) {
     ok = save(drawPanelPicture(), folder, QStringLiteral("panel.png")) && ok;
     ok = save(icon16, folder, QStringLiteral("icon16.png")) && ok;
     ok = save(icon32, folder, QStringLiteral("icon32.png")) && ok;
-    // Explorer's icon: the window icon's two sizes, and 48 and 256 pixels for its
-    // large views and high scaling, the same pictures as the theme icons.
-    QList<QImage> ico = {icon16, icon32};
+    // Explorer's and the title bar's icon: the window icon's sizes at 96, 120,
+    // 144 and 240 dpi (16, 20, 24, 32 and 40 pixels, hard-edged like the window
+    // icon), and 48 and 256 pixels for large views and high scaling, the same
+    // pictures as the theme icons.
+    QList<QImage> ico = {icon16};
+    for (int size : {20, 24}) ico.append(drawBullseyeIcon(size, IconEdge::Hard));
+    ico.append(icon32);
+    ico.append(drawBullseyeIcon(40, IconEdge::Hard));
     for (int size : kThemeSizes) {
         const QImage icon = drawBullseyeIcon(size, IconEdge::Smooth);
         ok = save(icon, folder, QStringLiteral("icon-%1.png").arg(size)) && ok;
         if (size == 48 || size == 256) ico.append(icon);
     }
     ok = saveIco(ico, folder, QStringLiteral("icon.ico")) && ok;
+    ok = saveBmp(drawInstallerSidePicture(1), folder, QStringLiteral("installer-side.bmp")) && ok;
+    ok = saveBmp(drawInstallerHeaderPicture(1), folder, QStringLiteral("installer-header.bmp")) && ok;
     return ok ? 0 : 1;
 }

@@ -8,9 +8,20 @@
 # (windows/notices.cmake). Every file carries the release time, so two builds
 # of one commit give the same ZIP and the same installer.
 set(ZV_DEPLOY_DIR ${PROJECT_BINARY_DIR}/deploy)
+include(windows/minimum_windows.cmake)
+set(zv_gpl_text /usr/share/common-licenses/GPL-3)
+if(NOT EXISTS ${zv_gpl_text})
+    message(FATAL_ERROR "The release copies the GNU GPL from ${zv_gpl_text} (Debian: base-files)")
+endif()
 
 # The linker stamps no build time into the program's header.
 target_link_options(zuppler-varduna PRIVATE LINKER:--no-insert-timestamp)
+
+# The release copies its notices from the Debian host's packages.
+if(NOT CMAKE_HOST_UNIX)
+    message(STATUS "No Windows release: it is put together on a Debian host (docs/windows-release.md)")
+    return()
+endif()
 
 # The compiler's own runtime libraries, where the compiler finds them, and the
 # Debian copyright files of the packages they come from.
@@ -81,7 +92,8 @@ list(TRANSFORM zv_templates PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 list(JOIN zv_qt_files "\\;" zv_qt_file_list)
 list(APPEND zv_commands
     COMMAND ${CMAKE_COMMAND} -DDEPLOY_DIR=${ZV_DEPLOY_DIR} -DQT_PREFIX=${zv_qt_prefix}
-            -DVERSION=${PROJECT_VERSION} -DGAME_NOTICE=${zv_game_notice} -DGCC_COPYRIGHT=${zv_gcc_copyright}
+            -DVERSION=${PROJECT_VERSION} -DGAME_NOTICE=${zv_game_notice} -DGPL_TEXT=${zv_gpl_text}
+            -DWINDOWS_MINIMUM=${ZV_WINDOWS_MINIMUM} -DGCC_COPYRIGHT=${zv_gcc_copyright}
             -DMINGW_COPYRIGHT=${zv_mingw_copyright} "-DQT_FILES=${zv_qt_file_list}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/notices.cmake
     # Every file and folder gets the release time (the build host is Linux).
@@ -90,7 +102,8 @@ list(APPEND zv_commands
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/deploy.stamp
     ${zv_commands}
     COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/deploy.stamp
-    DEPENDS ${zv_sources} ${zv_templates} ${zv_game_notice} ${zv_runtime_copyrights} ${zv_qt_prefix}/.zv-complete
+    DEPENDS ${zv_sources} ${zv_templates} ${zv_game_notice} ${zv_gpl_text} ${zv_runtime_copyrights}
+            ${zv_qt_prefix}/.zv-complete
     COMMENT "Putting the Windows release together in ${ZV_DEPLOY_DIR}"
     VERBATIM)
 add_custom_target(windows_deploy ALL DEPENDS ${PROJECT_BINARY_DIR}/deploy.stamp)
@@ -99,42 +112,33 @@ file(WRITE ${PROJECT_BINARY_DIR}/deploy-files.txt "${zv_places}")
 
 # The ZIP holds the deploy folder as it stands, under one top folder named
 # like the file; no install rule adds anything to it. The installer installs
-# the same folder into Program Files, with a Start menu entry and an entry
-# among the installed programs that removes it again.
+# the same folder, for everyone or for one user (windows/nsis/NSIS.template.in,
+# our own script, which CPack fills in).
 set(CPACK_GENERATOR ZIP NSIS)
-set(CPACK_PACKAGE_NAME zuppler-varduna)
-set(CPACK_PACKAGE_VENDOR "Zuppler Varduna developers")
-set(CPACK_PACKAGE_FILE_NAME zuppler-varduna-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_NAME ${ZV_PROGRAM})
+set(CPACK_PACKAGE_VENDOR "${ZV_PUBLISHER}")
+set(CPACK_PACKAGE_FILE_NAME ${ZV_PROGRAM}-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_INSTALL_CMAKE_PROJECTS "")
 set(CPACK_INSTALLED_DIRECTORIES ${ZV_DEPLOY_DIR} .)
 # Read by CPack for each generator: the release time, the installer's name.
 set(CPACK_ZV_RELEASE_EPOCH ${ZV_RELEASE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/windows/cpack_options.cmake)
-
-set(zv_title "Zuppler Varduna")
-set(CPACK_NSIS_PACKAGE_NAME ${zv_title})
-set(CPACK_NSIS_DISPLAY_NAME ${zv_title})
-set(CPACK_PACKAGE_INSTALL_DIRECTORY ${zv_title})
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${zv_title})
 # CPack writes these values into its configuration file as they stand.
 set(CPACK_VERBATIM_VARIABLES ON)
-# A 64-bit installer (CPack's default stub is 32-bit). It stores no file
-# times: CPack writes one of the files it packs at the time it runs.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
-# CPack's uninstaller removes its key under the publisher's, not the
-# publisher's key itself: remove that too once it is empty.
-string(APPEND CPACK_NSIS_DEFINES "
-Function un.onUninstSuccess
-  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
-FunctionEnd")
-# Installed into the 64-bit Program Files; being a 64-bit program, the
-# installer writes the 64-bit registry.
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_PACKAGE_EXECUTABLES zuppler-varduna ${zv_title})
-set(CPACK_NSIS_INSTALLED_ICON_NAME zuppler-varduna.exe)
-set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/icon.ico)
-set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icon.ico)
-set(CPACK_RESOURCE_FILE_LICENSE ${zv_game_notice})
+# CPack finds the installer's script by its name on the module path.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows/nsis)
+# The values the script takes from here.
+set(CPACK_ZV_TITLE "${ZV_TITLE}")
+set(CPACK_ZV_COPYRIGHT ${ZV_COPYRIGHT_LINE})
+set(CPACK_ZV_WINDOWS_MINIMUM ${ZV_WINDOWS_MINIMUM})
+set(CPACK_ZV_WINDOWS_MINIMUM_BUILD ${ZV_WINDOWS_MINIMUM_BUILD})
+set(CPACK_ZV_GAME_NOTICE ${zv_game_notice})
+set(CPACK_ZV_RUNNING_MUTEX ${ZV_RUNNING_MUTEX})
+set(CPACK_ZV_ASSETS ${PROJECT_SOURCE_DIR}/assets)
 include(CPack)
+
+include(windows/source_archive.cmake)
+if(ZV_BUILD_TESTS)
+    include(windows_release_tests.cmake)
+endif()

@@ -4,13 +4,19 @@
 # system so that its output can be checked anywhere; only Windows builds it.
 set(ZV_ICON_FILE ${PROJECT_SOURCE_DIR}/assets/icon.ico)
 # The copyright line is the one of the game's copyright file.
-file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/linux/copyright ZV_COPYRIGHT_LINE REGEX "^ Copyright .*All rights reserved\\.$")
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/linux/copyright ZV_COPYRIGHT_LINE REGEX "^ Copyright [0-9]+ .*[.]$")
 list(LENGTH ZV_COPYRIGHT_LINE count)
 if(NOT count EQUAL 1)
-    message(FATAL_ERROR "linux/copyright has not one \"Copyright ... All rights reserved.\" line")
+    message(FATAL_ERROR "linux/copyright has not one \"Copyright <year> <holder>.\" line")
 endif()
 string(STRIP "${ZV_COPYRIGHT_LINE}" ZV_COPYRIGHT_LINE)
 configure_file(windows/zuppler-varduna.rc.in zuppler-varduna.rc @ONLY)
+# The name of the mutex the running game holds, which the installer looks for
+# (windows/nsis/NSIS.template.in).
+set(ZV_RUNNING_MUTEX "ZupplerVarduna.Running")
 if(WIN32)
-    target_sources(zuppler-varduna PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/zuppler-varduna.rc)
+    target_sources(zuppler-varduna PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/zuppler-varduna.rc
+                                           ${PROJECT_SOURCE_DIR}/app/running_mark_win.cpp)
+    set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/running_mark_win.cpp TARGET_DIRECTORY zuppler-varduna
+                 APPEND PROPERTY COMPILE_DEFINITIONS "ZV_RUNNING_MUTEX=L\"${ZV_RUNNING_MUTEX}\"")
 endif()

@@ -1,7 +1,7 @@
 # The game's own notice in the Windows release, written at configure time (the
 # installer shows it as its licence page): the licence paragraph of the game's
-# Debian copyright file, the same text as the Debian package's, with Windows
-# line ends.
+# Debian copyright file, the same text as the Debian package's (without its
+# paragraph on where Debian keeps the licence text), with Windows line ends.
 #   zv_game_notice(<output file>)
 function(zv_game_notice output)
     set(copyright ${PROJECT_SOURCE_DIR}/packaging/linux/copyright)
@@ -10,8 +10,10 @@ function(zv_game_notice output)
     set(GAME_NOTICE "")
     set(inside FALSE)
     foreach(line IN LISTS lines)
-        if(line STREQUAL "License: all-rights-reserved")
+        if(line STREQUAL "License: GPL-3+")
             set(inside TRUE)
+        elseif(inside AND line MATCHES "^ On Debian systems")
+            break()
         elseif(inside AND line MATCHES "^ ")
             string(REGEX REPLACE "^ [.]?" "" line "${line}")
             string(APPEND GAME_NOTICE "${line}\n")
@@ -20,7 +22,7 @@ function(zv_game_notice output)
         endif()
     endforeach()
     if(GAME_NOTICE STREQUAL "")
-        message(FATAL_ERROR "packaging/linux/copyright has no all-rights-reserved licence paragraph")
+        message(FATAL_ERROR "packaging/linux/copyright has no GPL-3+ licence paragraph")
     endif()
     set(VERSION ${PROJECT_VERSION})
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/zuppler-varduna.txt.in ${output} @ONLY NEWLINE_STYLE CRLF)

@@ -2,46 +2,55 @@
 # README.txt for players, and in licences/ the game's own notice, the notice of
 # the Qt libraries with the options they were built with, the notices of the
 # third-party code that Qt compiled into them, and the licence texts, copied
-# unchanged from where they come from: Qt's source (kept in the Qt install's
-# notices folder by scripts/qt-for-windows.sh) and Debian's copyright files of
-# the compiler's runtime packages.
+# from where they come from: Debian's GNU GPL text, Qt's source (kept in the Qt
+# install's notices folder by scripts/qt-for-windows.sh) and Debian's
+# copyright files of the compiler's runtime packages. Every text file of the
+# release ends its lines in CRLF, as Windows' editors expect; the copies
+# differ from their sources in that only.
 #   -DDEPLOY_DIR= -DQT_PREFIX= -DVERSION= -DGAME_NOTICE=<game_notice.cmake's file>
-#   -DGCC_COPYRIGHT= -DMINGW_COPYRIGHT= -DQT_FILES=<shipped files, as named in Qt's build>
+#   -DGPL_TEXT=<Debian's GPL-3> -DGCC_COPYRIGHT= -DMINGW_COPYRIGHT=
+#   -DWINDOWS_MINIMUM=<the oldest Windows the release runs on, in words>
+#   -DQT_FILES=<shipped files, as named in Qt's build>
 cmake_minimum_required(VERSION 3.25)
 
 set(notices ${QT_PREFIX}/notices)
 set(out ${DEPLOY_DIR}/licences)
 set(templates ${CMAKE_CURRENT_LIST_DIR})
-if(NOT EXISTS ${notices}/used-sources.txt OR NOT EXISTS ${QT_PREFIX}/.zv-complete)
+if(NOT EXISTS ${notices}/used-sources.txt)
     message(FATAL_ERROR "${QT_PREFIX} keeps no notices of its own: build Qt again with scripts/qt-for-windows.sh")
 endif()
 file(MAKE_DIRECTORY ${out})
 
-# Texts of our own are written with Windows line ends; copied texts stay as
-# they are.
+# Texts are written with Windows line ends.
 function(write_text path text)
+    string(REPLACE "\r\n" "\n" text "${text}")
     string(REPLACE "\n" "\r\n" text "${text}")
     file(WRITE ${path} "${text}")
 endfunction()
+function(copy_text from to)
+    if(NOT EXISTS ${from})
+        message(FATAL_ERROR "no ${from} to copy into the release")
+    endif()
+    file(READ ${from} text)
+    write_text(${to} "${text}")
+endfunction()
 
 # The Qt version as Debian's source package names it, from the install's marker.
-file(STRINGS ${QT_PREFIX}/.zv-complete marker)
-list(GET marker 0 QT_DEBIAN_VERSION)
-list(GET marker 1 COMPILER)
-string(REGEX REPLACE "^qt6-base " "" QT_DEBIAN_VERSION "${QT_DEBIAN_VERSION}")
-string(REGEX REPLACE "^compiler " "" COMPILER "${COMPILER}")
-string(REGEX REPLACE "[+].*" "" QT_VERSION "${QT_DEBIAN_VERSION}")
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/qt_windows_marker.cmake)
+zv_read_qt_windows_marker(${QT_PREFIX})
+set(QT_DEBIAN_VERSION ${ZV_QT_DEBIAN_VERSION})
+set(QT_VERSION ${ZV_QT_VERSION})
+set(COMPILER ${ZV_QT_COMPILER})
 
-# Licence texts, copied unchanged.
-foreach(pair "LGPL-3.0-only.txt;LGPL-3.0.txt" "GPL-3.0-only.txt;GPL-3.0.txt" "BSD-3-Clause.txt;BSD-3-Clause.txt")
-    list(GET pair 0 from)
-    list(GET pair 1 to)
-    configure_file(${notices}/LICENSES/${from} ${out}/${to} COPYONLY)
-endforeach()
-configure_file(${notices}/debian-copyright ${out}/Qt-Debian-copyright.txt COPYONLY)
-configure_file(${GAME_NOTICE} ${out}/zuppler-varduna.txt COPYONLY)
-configure_file(${GCC_COPYRIGHT} ${out}/GCC-runtime.txt COPYONLY)
-configure_file(${MINGW_COPYRIGHT} ${out}/MinGW-w64.txt COPYONLY)
+# Licence texts and notices, copied. The GNU GPL, the game's licence and the
+# one the LGPL builds on, is Debian's copy.
+copy_text(${GPL_TEXT} ${out}/GPL-3.0.txt)
+copy_text(${notices}/LICENSES/LGPL-3.0-only.txt ${out}/LGPL-3.0.txt)
+copy_text(${notices}/LICENSES/BSD-3-Clause.txt ${out}/BSD-3-Clause.txt)
+copy_text(${notices}/debian-copyright ${out}/Qt-Debian-copyright.txt)
+copy_text(${GAME_NOTICE} ${out}/zuppler-varduna.txt)
+copy_text(${GCC_COPYRIGHT} ${out}/GCC-runtime.txt)
+copy_text(${MINGW_COPYRIGHT} ${out}/MinGW-w64.txt)
 
 # The files of Qt's source that went into what the release ships (sources,
 # the headers and sources they include, resources), by the names of the

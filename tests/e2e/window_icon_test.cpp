@@ -1,6 +1,9 @@
 // The main window's icon as the X server holds it (_NET_WM_ICON, which Qt's X11
 // platform and Wine, for a Windows program, both set): the bull's-eye at 16 and
-// 32 pixels, rings of yellow and red from the centre out, corners transparent.
+// 32 pixels and, from Qt's X11 platform, which hands over every size the icon
+// offers, at the title bar's sizes of 120, 144 and 240 dpi (20, 24, 40); Wine
+// hands over the two Windows asks for at the desktop's dpi (16 and 32 at 96).
+// Rings of yellow and red from the centre out, corners transparent.
 #include <X11/Xatom.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "tests/e2e/game_fixture.h"
+#include "tests/e2e/test_environment.h"
 
 using WindowIconTest = GameTest;
 
@@ -59,9 +63,11 @@ constexpr RingSample kRings[] = {
 
 }  // namespace
 
-TEST_F(WindowIconTest, MainWindowShowsTheBullsEyeAt16And32Pixels) {
+TEST_F(WindowIconTest, MainWindowShowsTheBullsEyeAtEveryTitleBarSize) {
     const std::map<int, Picture> icons = WindowIcons(display(), mainWindow_);
-    for (int size : {16, 32}) {
+    const std::vector<int> sizes =
+        WindowsProgram() ? std::vector<int>{16, 32} : std::vector<int>{16, 20, 24, 32, 40};
+    for (int size : sizes) {
         SCOPED_TRACE(std::to_string(size) + " pixels");
         const auto found = icons.find(size);
         ASSERT_NE(found, icons.end()) << "the window has no icon of this size (" << icons.size() << " sizes)";

@@ -1,7 +1,8 @@
 // The resources of the real game executable, read back through Windows itself
 // under Wine: the version information of the file's Properties dialog, and the
 // icon Explorer shows, which must be the committed icon file's pictures: 16,
-// 32 and 48 pixel bitmaps and a 256 pixel PNG.
+// 20, 24, 32 and 40 pixel bitmaps (the title bar at 96 to 240 dpi), 48 and a
+// 256 pixel PNG.
 //   exe_resources_test [gtest options] GAME_EXE ICON_FILE
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -102,7 +103,7 @@ TEST(ExeResources, VersionInformationCarriesTheProjectVersion) {
         {"FileVersion", version},
         {"ProductVersion", version},
         {"OriginalFilename", L"zuppler-varduna.exe"},
-        {"LegalCopyright", L"Copyright 2026 Zuppler Varduna developers. All rights reserved."},
+        {"LegalCopyright", L"Copyright 2026 Zuppler Varduna developers."},
     };
     for (const auto& s : strings) {
         SCOPED_TRACE(s.name);
@@ -151,7 +152,7 @@ TEST(ExeResources, IconIsTheIconFile) {
         EXPECT_EQ(png, side == 256) << "only the 256 pixel picture is stored as PNG";
     }
     FreeLibrary(module);
-    EXPECT_EQ(sides, (std::vector<int>{16, 32, 48, 256}));
+    EXPECT_EQ(sides, (std::vector<int>{16, 20, 24, 32, 40, 48, 256}));
 
     // What Explorer asks for: the first icon, large and small.
     HICON large = nullptr, small = nullptr;

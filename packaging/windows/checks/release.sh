@@ -1,0 +1,41 @@
+# shellcheck shell=bash
+# What the checks of the Windows release share (sourced with the build folder):
+# the build's version and its release as the packaging step made it (ZIP,
+# installer, source archive in <build>/packages; the ZIP unpacked in
+# <build>/release-check, by package.sh), the names the release uses, and
+# readers of the prefix's files and registry (wine.sh).
+#   source release.sh BUILD_DIR
+build=$(cd "$1" && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
+[[ -f $build/product.sh ]] || die "$build is no configured build folder"
+# The product's names and version, written once by the configure step.
+source "$build/product.sh"
+title=$zv_title
+window_title=$zv_window_title
+publisher=$zv_publisher
+game_exe=$zv_program.exe
+version=$zv_version
+
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+packages="$build/packages"
+zip="$packages/$zv_program-$version-win64.zip"
+setup="$packages/$zv_program-$version-win64-setup.exe"
+source_archive="$packages/$zv_program-$version-source.tar.xz"
+release="$build/release-check/$zv_program-$version-win64"
+[[ -f $setup && -d $release ]] || die "no release in $build: run package.sh (the windows_release fixture) first"
+
+# Everything in the prefix, files and registry.
+snapshot() {
+    (cd "$drive_c" && find . -path ./windows -prune -o -print | sort) >"$1.files"
+    timeout 60 wine regedit /E "$(winepath -w "$1.reg")" 'HKEY_LOCAL_MACHINE\Software' </dev/null >/dev/null 2>&1
+    timeout 60 wine regedit /E "$(winepath -w "$1.user.reg")" 'HKEY_CURRENT_USER\Software' </dev/null >/dev/null 2>&1
+    wineserver -w
+}
+registry() { iconv -f UTF-16LE -t UTF-8 "$1" | tr -d '\r'; }
+
+# The game's uninstall entry in a hive, one "name type value" a line, sorted;
+# nothing if there is none.
+uninstall_entry() {
+    timeout 60 wine reg query "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title" </dev/null 2>/dev/null |
+        tr -d '\r' | sed -n 's/^    \([A-Za-z]*\)    \(REG_[A-Z_]*\)    \(.*\)$/\1 \2 \3/p' | sort
+}
