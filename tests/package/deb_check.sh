@@ -10,7 +10,7 @@
 #                                      in a private X server; removing and purging it
 #                                      leaves none of its files behind
 # Installing needs root (sudo is used otherwise) and holds the lock file
-# ZV_DEB_LOCK (default /work/locks/deb.lock) while the package is on the machine.
+# ZV_DEB_LOCK (default /tmp/zuppler-varduna-deb.lock) while the package is on the machine.
 set -euo pipefail
 if [[ $# -ne 2 ]]; then
     echo "usage: $0 package|lintian|same_bytes|control|install BUILD_DIR" >&2
@@ -77,7 +77,7 @@ control)
 install)
     # One package check at a time on this machine, whichever clone it runs from.
     if [[ -z ${ZV_DEB_LOCKED:-} ]]; then
-        lock=${ZV_DEB_LOCK:-/work/locks/deb.lock}
+        lock=${ZV_DEB_LOCK:-/tmp/zuppler-varduna-deb.lock}
         mkdir -p "$(dirname "$lock")"
         ZV_DEB_LOCKED=1 exec flock "$lock" "$0" "$@"
     fi

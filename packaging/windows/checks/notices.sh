@@ -84,7 +84,9 @@ done
 readme=$(tr -d '\r' <"$release/README.txt" | tr '\n' ' ')
 [[ $readme == *"64-bit $minimum or"* ]] ||
     die "README.txt does not state the minimum, $minimum"
-grep -qF "$minimum" "$repo/docs/windows-release.md" || die "docs/windows-release.md does not state the minimum, $minimum"
+for doc in README.md docs/windows-release.md; do
+    grep -qF "$minimum" "$repo/$doc" || die "$doc does not state the minimum, $minimum"
+done
 [[ $readme == *GPL-3.0-or-later* ]] || die "README.txt does not name the licence GPL-3.0-or-later"
 say "the game's notice is its copyright file's; it and README.txt name the source archive, the licence and $minimum"
 
