@@ -130,8 +130,9 @@ done
 sleep 2
 # Retry, the default button.
 press "$box" Return
+# The uninstaller removes the files first, then the shortcut and its entry.
 for _ in $(seq 100); do
-    [[ -e $installed ]] || break
+    [[ ! -e $installed && ! -e $shortcut && -z $(uninstall_entry HKLM) ]] && break
     sleep 0.2
 done
 shot uninstall-retried
