@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     // windows needs far less, and its memory stays flat however often they open.
     QPixmapCache::setCacheLimit(1024);
     // Lets the desktop match the window to its menu entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zupplervarduna.ZupplerVarduna"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZV_APP_ID));
     SnakeFrm window;
     window.show();
     return app.exec();
