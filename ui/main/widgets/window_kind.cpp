@@ -20,7 +20,11 @@ class WindowKindKeeper : public QObject {
         // A show that only brings the window back from the taskbar is the window
         // manager's, on a window it knows already.
         if (event->type() == QEvent::Show && !event->spontaneous()) writeWindowKindHints(window_, kind_);
-        if (event->type() == QEvent::Hide && !event->spontaneous() && kind_ != WindowKind::Main)
+        // Only the settings windows leave the X focus behind them under a
+        // manager that never moved it there; a message box hands it back to
+        // the window it speaks for itself (takeFocusBack), and noting the
+        // focus as the box goes would race that hand-over.
+        if (event->type() == QEvent::Hide && !event->spontaneous() && kind_ == WindowKind::Tool)
             noticeSecondaryWindowGone(window_);
         if (event->type() == QEvent::WindowStateChange) {
             // Turned down once the change is over, and the window given its one
