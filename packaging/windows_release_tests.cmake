@@ -51,3 +51,7 @@ add_test(NAME windows_release_imports_catch_newer COMMAND ${zv_checks}/imports-f
 set_tests_properties(${zv_tests} PROPERTIES LABELS "windows;release")
 # The second build is the longest step: it starts first, beside the Wine tests.
 set_tests_properties(windows_release_reproducible PROPERTIES COST 1000)
+# The two that drive the setup program's pages by keys and read its windows run
+# alone: on a machine busy with the rest of the suite, Wine draws a page or its
+# message box later than they wait.
+set_tests_properties(windows_installer_running_game windows_installer_pages PROPERTIES RUN_SERIAL ON)
