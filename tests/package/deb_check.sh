@@ -131,7 +131,10 @@ install)
     [[ -n $window ]] || die "no viewable window titled \"$zv_window_title\" within 30 s: $(cat "$work/game.log")"
     [[ $(xdotool getwindowname "$window") == "$zv_window_title" ]] ||
         die "the window is titled $(xdotool getwindowname "$window")"
-    xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' || die "the window has no icon"
+    # Read whole first: grep -q would stop at the first line of the icon's many
+    # sizes, and xprop, cut off, would fail the pipe.
+    icon=$(xprop -id "$window" _NET_WM_ICON) || die "cannot read the window's icon"
+    [[ $icon == "_NET_WM_ICON(CARDINAL) = "* ]] || die "the window has no icon"
     # Docks match the window to the desktop entry by its class.
     wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
     xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"\$" || die "the window's class is not \"$wm_class\""
