@@ -43,13 +43,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-if [[ -n $scales ]]; then
-    start_xvfb "$work" 2560x1200x24
-    two_monitors
-    export QT_SCREEN_SCALE_FACTORS=$scales ZV_SCREEN_SCALES=$scales
-else
-    start_xvfb "$work"
-fi
+start_xvfb_at "$work" "$scales"
 
 # Openbox names itself on the root window before it manages new windows: a
 # window mapped in between is never shown. Its --startup command runs once it

@@ -3,6 +3,9 @@
 # file (tests/e2e/run_in_xvfb.sh, scripts/wine-tests.sh, packaging/check-*.sh):
 #   start_xvfb WORK_DIR [WxHxD]   starts Xvfb (1024x768x24 by default), exports DISPLAY, sets xvfb_pid
 #   two_monitors                  splits a 2560x1200 screen into the monitors A (left) and B (right)
+#   start_xvfb_at WORK_DIR SCALES starts Xvfb; with SCALES ('A=1;B=1.75') as two monitors at
+#                                 those scales, told to the game (QT_SCREEN_SCALE_FACTORS) and
+#                                 the tests (ZV_SCREEN_SCALES); with none, one plain screen
 #   stop_xvfb                     stops it and waits until it is gone
 # Xvfb picks a free display itself (-displayfd), so parallel runs never collide.
 # It keeps what a client sets up (monitors, a keyboard layout) after that client
@@ -35,6 +38,17 @@ start_xvfb() {
 two_monitors() {
     xrandr --setmonitor A 1000/265x1200/318+0+0 screen >/dev/null
     xrandr --setmonitor B 1560/413x1200/318+1000+0 none >/dev/null
+}
+
+start_xvfb_at() {
+    local work=$1 scales=$2
+    if [[ -z $scales ]]; then
+        start_xvfb "$work"
+        return
+    fi
+    start_xvfb "$work" 2560x1200x24 || return 1
+    two_monitors
+    export QT_SCREEN_SCALE_FACTORS=$scales ZV_SCREEN_SCALES=$scales
 }
 
 stop_xvfb() {

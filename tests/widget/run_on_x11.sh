@@ -33,13 +33,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-if [[ -n $scales ]]; then
-    start_xvfb "$work" 2560x1200x24
-    two_monitors
-    export QT_SCREEN_SCALE_FACTORS=$scales
-else
-    start_xvfb "$work"
-fi
+start_xvfb_at "$work" "$scales"
 if [[ -n $layout ]]; then
     setxkbmap "$layout"
 fi
