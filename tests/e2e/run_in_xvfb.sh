@@ -49,8 +49,10 @@ start_xvfb_at "$work" "$scales"
 # window mapped in between is never shown. Its --startup command runs once it
 # is ready, so the tests start after that. Xfwm4 (without its compositor, which
 # only slows a virtual screen) names itself once it manages: the tests wait for that.
+# Xfwm4 reads its settings through Xfconf over the session bus and exits where
+# there is none, so it gets a bus of its own.
 if [[ $window_manager == xfwm4 ]]; then
-    xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
+    dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
     wm_pid=$!
     export ZV_WINDOW_MANAGER=$window_manager
 elif [[ -n $window_manager ]]; then
