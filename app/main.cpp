@@ -1,6 +1,7 @@
 // Starts the game: the platform, the main window, then the event loop.
 #include <QApplication>
 #include <QPixmapCache>
+#include <QScreen>
 
 #include "app/no_platform_answer.h"
 #include "app/platform_choice.h"
@@ -11,7 +12,7 @@ int main(int argc, char* argv[]) {
     applyPlatformChoice(session);
     NoPlatformAnswer noPlatform(session);
     QApplication app(argc, argv);
-    noPlatform.started();
+    noPlatform.started(QGuiApplication::primaryScreen() != nullptr);
     // The style caches the pictures it draws for buttons and frames, by default
     // up to 10 MB; every window that opens adds its own. A game of a few small
     // windows needs far less, and its memory stays flat however often they open.

@@ -3,8 +3,11 @@
 #include "app/no_platform_answer.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "app/x_server_listens.h"
 
 namespace {
 
@@ -22,9 +25,31 @@ const char* orNull(const std::string& text) {
     return text.empty() ? nullptr : text.c_str();
 }
 
+// The names in a platform list as QT_QPA_PLATFORM holds it ("xcb;wayland"),
+// without the options a name may carry ("linuxfb:fb=/dev/fb1").
+std::vector<std::string> named(const std::string& platforms) {
+    std::vector<std::string> names;
+    for (std::size_t begin = 0; begin <= platforms.size();) {
+        const std::size_t end = std::min(platforms.find(';', begin), platforms.size());
+        const std::string name = platforms.substr(begin, end - begin);
+        if (!name.empty() && name.front() != ':') names.push_back(name.substr(0, name.find(':')));
+        begin = end + 1;
+    }
+    return names;
+}
+
+// The first line of a message, without the blanks around it.
+std::string firstLine(const std::string& text) {
+    const std::size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return {};
+    const std::string line = text.substr(begin, text.find_first_of("\r\n", begin) - begin);
+    return line.substr(0, line.find_last_not_of(" \t") + 1);
+}
+
 }  // namespace
 
-std::string noPlatformLine(const SessionEnvironment& session, const std::vector<std::string>& tried) {
+std::string noPlatformLine(const SessionEnvironment& session, const NoPlatformFacts& facts) {
+    const std::vector<std::string> tried = facts.tried.empty() ? named(session.platform) : facts.tried;
     std::string line = "zuppler-varduna: cannot open a window: tried ";
     if (tried.empty()) {
         line += "Qt's default platform";
@@ -35,7 +60,19 @@ std::string noPlatformLine(const SessionEnvironment& session, const std::vector<
     line += " with " + Shown("DISPLAY", session.display) + ", " +
             Shown("WAYLAND_DISPLAY", session.waylandDisplay) + ", " +
             Shown("QT_QPA_PLATFORM", session.platform) + "; ";
-    if (!session.platform.empty())
+    const std::string failure = facts.tried.empty() ? firstLine(facts.failure) : std::string();
+    if (facts.xRefused)
+        line += "the X server at " + session.display +
+                " refused the connection: give the game its authorization (XAUTHORITY) or have the server "
+                "accept it (xhost)";
+    else if (facts.noScreen)
+        line +=
+            "it found no screen; set QT_QPA_PLATFORM to a platform with a screen here (xcb for X11, "
+            "wayland) or unset it";
+    else if (!failure.empty())
+        line += "it gave up (" + failure +
+                "); set QT_QPA_PLATFORM to another platform (xcb for X11, wayland) or unset it";
+    else if (!session.platform.empty())
         line += "set QT_QPA_PLATFORM to an installed platform (xcb for X11, wayland) or unset it";
     else
         line += "set DISPLAY to a running X server (X11) or WAYLAND_DISPLAY to a running Wayland compositor";
@@ -59,13 +96,25 @@ NoPlatformAnswer::NoPlatformAnswer(SessionEnvironment session) : session_(std::m
 }
 
 NoPlatformAnswer::~NoPlatformAnswer() {
-    started();
+    release();
 }
 
-void NoPlatformAnswer::started() {
+void NoPlatformAnswer::started(bool hasScreen) {
+    if (g_active != this) return;
+    if (!hasScreen) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        facts_.noScreen = true;
+        answer();
+    }
+    release();
+}
+
+void NoPlatformAnswer::release() {
     if (g_active != this) return;
     qInstallMessageHandler(previous_);
     g_active = nullptr;
+    const std::string written = heldStderr_.release();
+    std::fputs(written.c_str(), stderr);
     std::vector<Held> held;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -77,20 +126,32 @@ void NoPlatformAnswer::started() {
     }
 }
 
+// Exiting here, before Qt aborts, leaves no core dump; nothing of the game
+// exists yet that would need ending. What was held back is not shown: the line
+// says what it meant.
+void NoPlatformAnswer::answer() {
+    heldStderr_.release();
+    const std::vector<std::string>& tried = facts_.tried;
+    facts_.xRefused = !session_.display.empty() &&
+                      std::find(tried.begin(), tried.end(), "xcb") != tried.end() &&
+                      xServerListens(session_.display);
+    const std::string line = noPlatformLine(session_, facts_) + "\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 void NoPlatformAnswer::handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     NoPlatformAnswer& answer = *g_active;
     const std::lock_guard<std::mutex> lock(answer.mutex_);
     const std::string category = orEmpty(context.category);
     if (const std::optional<std::string> platform = failedPlatform(category, text.toStdString()))
-        answer.tried_.push_back(*platform);
+        answer.facts_.tried.push_back(*platform);
     if (type == QtFatalMsg) {
         // The only fatal message while the application object is built is the
-        // one that no platform started. Exiting here, before Qt aborts, leaves
-        // no core dump; nothing of the game exists yet that would need ending.
-        const std::string line = noPlatformLine(answer.session_, answer.tried_) + "\n";
-        std::fputs(line.c_str(), stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
+        // one that no platform started, or a platform's own as it gives up.
+        answer.facts_.failure = text.toStdString();
+        answer.answer();
     }
     answer.held_.push_back(
         {type, orEmpty(context.file), orEmpty(context.function), category, context.line, text});

@@ -1,6 +1,7 @@
-// The game's answer where no Qt platform can start (no display, or a platform
-// named that is not installed): one line on standard error that says what was
-// tried and what to set, and exit status 1, where Qt would abort with a core
+// The game's answer where no Qt platform can start (no display, an X server
+// that refuses the game, a platform named that is not installed, gives up or
+// finds no screen): one line on standard error that says what was tried, why it
+// failed and what to set, and exit status 1, where Qt would abort with a core
 // dump and a page of plugin lists.
 #pragma once
 
@@ -11,20 +12,35 @@
 #include <string>
 #include <vector>
 
+#include "app/held_stderr.h"
 #include "app/platform_choice.h"
 
-// The line, without its newline: the platforms tried in order (Qt's default
-// platform if the list is empty) and the session as the user had it.
-std::string noPlatformLine(const SessionEnvironment& session, const std::vector<std::string>& tried);
+// What the game learnt of a start that opened no window.
+struct NoPlatformFacts {
+    // The platforms Qt reports as failed to load, in order; where it reports
+    // none, the platform asked for failed itself (or Qt's default one).
+    std::vector<std::string> tried;
+    // What a platform that loaded said as it gave up (eglfs: no DRM device).
+    std::string failure;
+    // The platform started but found no screen (linuxfb without a frame buffer).
+    bool noScreen = false;
+    // An X server listens at DISPLAY, yet Qt's X11 platform could not connect.
+    bool xRefused = false;
+};
+
+// The line, without its newline: the platforms tried, with the session as the
+// user had it, what went wrong where it is known, and what to set.
+std::string noPlatformLine(const SessionEnvironment& session, const NoPlatformFacts& facts);
 
 // The platform a message of Qt's plugin loading reports as tried and failed
 // (category qt.qpa.plugin, the name in quotes); nothing for any other message.
 std::optional<std::string> failedPlatform(const std::string& category, const std::string& message);
 
 // Made just before the application object and told started() right after it:
-// in between, Qt's messages are held back, and the fatal one that ends a start
-// without a platform is answered with noPlatformLine and exit status 1. started()
-// passes the held messages on as Qt would have shown them.
+// in between, Qt's messages and standard error are held back, and the fatal
+// message that ends a start without a platform is answered with noPlatformLine
+// and exit status 1. started() gives the same answer where the platform has no
+// screen, and otherwise passes on what was held as it would have shown.
 class NoPlatformAnswer {
   public:
     explicit NoPlatformAnswer(SessionEnvironment session);
@@ -32,7 +48,8 @@ class NoPlatformAnswer {
     NoPlatformAnswer(const NoPlatformAnswer&) = delete;
     NoPlatformAnswer& operator=(const NoPlatformAnswer&) = delete;
 
-    void started();
+    // hasScreen: whether the started platform offers a screen to open a window on.
+    void started(bool hasScreen);
 
   private:
     struct Held {
@@ -42,10 +59,13 @@ class NoPlatformAnswer {
         QString text;
     };
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    [[noreturn]] void answer();
+    void release();
 
     SessionEnvironment session_;
     QtMessageHandler previous_ = nullptr;
     std::mutex mutex_;
-    std::vector<std::string> tried_;
+    NoPlatformFacts facts_;
     std::vector<Held> held_;
+    HeldStandardError heldStderr_;
 };

@@ -11,6 +11,7 @@ import random
 import unittest
 from pathlib import Path
 
+from .moves import moves_of
 from .mutants import mutants_of
 from .workspace import first_error
 
@@ -241,6 +242,99 @@ class MutantTable(unittest.TestCase):
                     self.assertEqual(mutated[m.line - 1], line[:m.start] + m.text + line[m.end:])
                     self.assertIn(" -> ", m.describe(line))
                     self.assertTrue(m.describe(line).startswith(m.operator + ": "))
+
+
+def moved(source, reach=1):
+    """Each move as the order of the block's first lines it leaves, joined by " / "."""
+    out = []
+    for m in moves_of("snippet.cpp", source, reach):
+        lines = [ln.strip() for ln in m.apply(source).split("\n")]
+        out.append(" / ".join(ln for ln in lines if ln and not ln.startswith(("void", "}", "//"))))
+    return out
+
+
+# (what the case is about, the snippet, the reach, every order its moves must give)
+MOVE_CASES = [
+    ("neighbours swapped, once per pair; a whole if and a loop with its body move as one",
+     """void F() {
+    A();
+    if (x) {
+        B();
+    }
+    for (;;)
+        C();
+}""", 1,
+     ["if (x) { / B(); / A(); / for (;;) / C();", "A(); / for (;;) / C(); / if (x) { / B();"]),
+    ("with a longer reach each moves two places down and up too",
+     """void F() {
+    A();
+    B();
+    C();
+}""", 2,
+     ["B(); / A(); / C();", "A(); / C(); / B();", "B(); / C(); / A();", "C(); / A(); / B();"]),
+    ("no jump moves or is passed; no case label is crossed",
+     """void F() {
+    switch (k) {
+    case 1:
+        A();
+        B();
+        break;
+    case 2:
+        C();
+    }
+    D();
+    return;
+}""", 3,
+     ["switch (k) { / case 1: / B(); / A(); / break; / case 2: / C(); / D(); / return;",
+      "D(); / switch (k) { / case 1: / A(); / B(); / break; / case 2: / C(); / return;"]),
+    ("a declaration stays above what uses it, and nothing moves above a declaration it uses",
+     """void F() {
+    const int n = Count();
+    Use(n);
+    Other();
+}""", 2,
+     ["const int n = Count(); / Other(); / Use(n);", "Other(); / const int n = Count(); / Use(n);"]),
+    ("a statement two places below the declaration it uses does not move above it",
+     """void F() {
+    const int n = Count();
+    Other();
+    Use(n);
+}""", 2,
+     ["Other(); / const int n = Count(); / Use(n);", "const int n = Count(); / Use(n); / Other();"]),
+    ("only statements with their lines to themselves; nothing in tables, classes or across #if",
+     """const int kTable[] = {
+    1,
+    2,
+};
+struct S {
+    int a;
+    int b;
+};
+void F() {
+    A(); B();
+    C();
+#if X
+    D();
+#endif
+    E();
+}""", 2,
+     []),
+]
+
+
+class MoveTable(unittest.TestCase):
+    def test_each_snippet_gives_exactly_its_moves(self):
+        for about, source, reach, expected in MOVE_CASES:
+            with self.subTest(about):
+                self.assertEqual(sorted(moved(source, reach)), sorted(expected))
+
+    def test_a_move_keeps_every_line_and_says_what_moved(self):
+        for about, source, reach, _ in MOVE_CASES:
+            for m in moves_of("snippet.cpp", source, reach):
+                with self.subTest(about, line=m.line, change=m.describe("")):
+                    self.assertEqual(sorted(m.apply(source).split("\n")), sorted(source.split("\n")))
+                    self.assertNotEqual(m.apply(source), source)
+                    self.assertTrue(m.describe("").startswith(m.operator))
 
 
 class NotCompiledReason(unittest.TestCase):

@@ -2,6 +2,8 @@
 // first when the snakes meet, bonus lives, the score panels and the latches.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "fake_window.h"
 #include "game_state.h"
 #include "scripted_environment.h"
@@ -84,6 +86,35 @@ TEST_F(GameTickTest, FoodPlacedInFrontOfASnakeIsEatenInTheSameTick) {
     EXPECT_EQ(window.panels[3], "0");  // the meal shows on the next tick
     Tick();
     EXPECT_EQ(window.panels[3], "20");
+}
+
+// A meal comes before the move within a snake's step: the snake that eats grows
+// in that same tick, so a snake at its full length keeps its tail cell while its
+// head enters the food cell.
+TEST_F(GameTickTest, ASnakeGrowsInTheTickItEats) {
+    struct Case {
+        int eater, other;
+        std::int16_t eaterCode, otherCode;
+    } cases[] = {{1, 2, CellSnake1, CellSnake2}, {2, 1, CellSnake2, CellSnake1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("player " + std::to_string(c.eater) + " eats");
+        Run(2);
+        Place(c.eater, 20, 20, 1, 0);
+        Place(c.other, 20, 40, 1, 0);
+        Tick();  // both two cells long now, at their full length, heads at column 21
+        ASSERT_EQ(engine.player(c.eater).Length, engine.player(c.eater).TargetLength);
+        engine.SetCell(22, 20, CellFood);
+        game.Timer1_Timer(environment);
+        const Player& eater = engine.player(c.eater);
+        EXPECT_EQ(eater.TargetLength, 2 + engine.FoodCount + 3);
+        EXPECT_EQ(eater.Length, 3);
+        EXPECT_EQ(engine.Board.at(22, 20), c.eaterCode);
+        EXPECT_EQ(engine.Board.at(20, 20), c.eaterCode) << "the tail cell left the snake on its meal";
+        EXPECT_TRUE(window.Cell(20, 20).Filled(c.eater == 1 ? kYellow : kMagenta));
+        // The other snake moved on without a meal: its tail cell left it.
+        EXPECT_EQ(engine.Board.at(21, 40), c.otherCode);
+        EXPECT_EQ(engine.Board.at(20, 40), CellEmpty);
+    }
 }
 
 TEST_F(GameTickTest, TheNinthItemEndsTheLevelOnTheTickAfterIt) {

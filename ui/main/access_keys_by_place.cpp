@@ -23,12 +23,18 @@ namespace {
 // The letter at the key's US place, for a key that types no Latin letter; 0
 // otherwise. What the key types is its text where it has one: some layouts
 // give their keys Latin names on a shifted level, which Qt takes for the key.
+// Whether a letter stands at that place is the layout's to say, through the
+// key's code: a layout with Latin letters gives its punctuation keys their
+// marks' codes (the comma at a US keyboard's M on French), one without gives
+// every key the code of its US place, also a key that types a plain mark (the
+// apostrophe at W on Hebrew).
 char placeLetter(const QKeyEvent& event) {
     const QString text = event.text();
     const int key = event.key();
     // Letters of other scripts are their Unicode points; Qt's own keys lie far above.
-    const bool latin = text.isEmpty() ? key <= 0x7F || key >= Qt::Key_Escape : text.at(0).unicode() <= 0x7F;
-    if (latin) return 0;
+    const char16_t typed = text.isEmpty() ? (key <= 0xFFFF ? char16_t(key) : 0) : text.at(0).unicode();
+    const bool latinLetter = (typed >= 'A' && typed <= 'Z') || (typed >= 'a' && typed <= 'z');
+    if (latinLetter) return 0;
     const int code = windowsKeyCode(event);
     return code >= 'A' && code <= 'Z' ? char(code) : 0;
 }
