@@ -220,7 +220,8 @@ TEST_F(WindowManagerTest, AfterAMessageBoxTheWindowItSpeaksForHasTheFocus) {
 // A game out of sight cannot be played: minimising the window, switching to
 // another workspace, rolling the window up and showing the desktop pause a
 // running game as F3 would; a paused game or one at a level message stays as
-// it is, and coming back resumes nothing. One F3 then runs the game again.
+// it is, F3 out of sight resumes nothing, and coming back resumes nothing. One
+// F3 then runs the game again.
 // Covered by another window that has the focus, the game runs on.
 TEST_F(WindowManagerTest, OutOfSightPausesARunningGameAndComingBackResumesNothing) {
     // The slowest speed, so the snake is far from the wall while the window is
@@ -245,11 +246,22 @@ TEST_F(WindowManagerTest, OutOfSightPausesARunningGameAndComingBackResumesNothin
         ActivateWindow(x, mainWindow_);
         return WaitUntil(kReactionTimeout, shown);
     };
+    const std::function<bool()> rollUp = [&] {
+        SetWindowState(x, mainWindow_, "_NET_WM_STATE_SHADED", true);
+        return WaitUntil(kReactionTimeout,
+                         [&] { return HasAtom(x, mainWindow_, "_NET_WM_STATE", "_NET_WM_STATE_SHADED"); });
+    };
+    const std::function<bool()> unroll = [&] {
+        SetWindowState(x, mainWindow_, "_NET_WM_STATE_SHADED", false);
+        return WaitUntil(kReactionTimeout,
+                         [&] { return !HasAtom(x, mainWindow_, "_NET_WM_STATE", "_NET_WM_STATE_SHADED"); });
+    };
     struct SightCase {
         const char* name;
         KeySym key;                           // from a running game into the state; 0 stays running
         std::function<bool()> hide, restore;  // each true once the window manager has done it
         bool pauses;
+        KeySym away = 0;  // pressed while the window is out of sight
     };
     const SightCase cases[] = {
         {"minimised, running", 0, minimise, restore, true},
@@ -268,20 +280,9 @@ TEST_F(WindowManagerTest, OutOfSightPausesARunningGameAndComingBackResumesNothin
              return WaitUntil(kReactionTimeout, shown);
          },
          true},
-        {"rolled up", 0,
-         [&] {
-             SetWindowState(x, mainWindow_, "_NET_WM_STATE_SHADED", true);
-             return WaitUntil(kReactionTimeout, [&] {
-                 return HasAtom(x, mainWindow_, "_NET_WM_STATE", "_NET_WM_STATE_SHADED");
-             });
-         },
-         [&] {
-             SetWindowState(x, mainWindow_, "_NET_WM_STATE_SHADED", false);
-             return WaitUntil(kReactionTimeout, [&] {
-                 return !HasAtom(x, mainWindow_, "_NET_WM_STATE", "_NET_WM_STATE_SHADED");
-             });
-         },
-         true},
+        {"rolled up", 0, rollUp, unroll, true},
+        // Openbox leaves the keyboard with a rolled-up window: F3 there resumes nothing.
+        {"rolled up, F3 while rolled up", 0, rollUp, unroll, true, XK_F3},
         {"show desktop", 0,
          [&] {
              ShowDesktop(x, true);
@@ -319,6 +320,7 @@ TEST_F(WindowManagerTest, OutOfSightPausesARunningGameAndComingBackResumesNothin
             ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return WaitForField() == FieldShows::Panel; }));
         }
         ASSERT_TRUE(c.hide()) << "the window manager did not take the window away";
+        if (c.away) Press(c.away);
         // The player looks away for a moment.
         std::this_thread::sleep_for(std::chrono::seconds(1));
         ASSERT_TRUE(c.restore()) << "the window manager did not bring the window back";
