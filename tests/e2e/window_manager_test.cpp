@@ -98,7 +98,9 @@ class WindowManagerTest : public GameTest {
 
 // Every window can be moved and closed and has one size: the manager offers no
 // resizing or maximising. Only the main window can be minimised and shows the
-// taskbar's button; a tool window has no window menu icon in its title bar.
+// taskbar's button; a tool window has no window menu icon in its title bar,
+// and no icon at all for the manager to draw there (Qt would hand it the main
+// window's), while the main window and the About box show the game's.
 TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
     struct KindCase {
         const char* title;
@@ -107,7 +109,7 @@ TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
         bool transientForMain;
         bool inTaskbar;
         bool minimisable;
-        bool windowMenuIcon;
+        bool windowMenuIcon;  // also: it has an icon (_NET_WM_ICON)
     };
     const KindCase cases[] = {
         {kMainTitle, 0, 0, "_NET_WM_WINDOW_TYPE_NORMAL", false, true, true, true},
@@ -140,6 +142,7 @@ TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
         EXPECT_TRUE(motif.decorations & kDecorTitle) << "no title bar";
         EXPECT_EQ(bool(motif.decorations & kDecorMinimize), kind.minimisable) << "minimise button";
         EXPECT_EQ(bool(motif.decorations & kDecorMenu), kind.windowMenuIcon) << "window menu icon";
+        EXPECT_EQ(HasProperty(display(), window, "_NET_WM_ICON"), kind.windowMenuIcon) << "_NET_WM_ICON";
         ASSERT_TRUE(motif.flags & kMotifFunctionsField) << "the functions do not count";
         EXPECT_EQ(bool(motif.functions & kFuncMinimize), kind.minimisable) << "asks to be minimisable";
 
@@ -202,6 +205,8 @@ TEST_F(WindowManagerTest, AfterAMessageBoxTheWindowItSpeaksForHasTheFocus) {
         EXPECT_EQ(TransientFor(display(), box), window);
         for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
             EXPECT_TRUE(HasAtom(display(), box, "_NET_WM_STATE", state)) << state;
+        // The game's icon, also over a tool window that has none.
+        EXPECT_TRUE(HasProperty(display(), box, "_NET_WM_ICON")) << "the box has no icon";
         Press(XK_Return);
         ASSERT_TRUE(WaitForWindowGone(c.box)) << "Enter did not close the message box";
         EXPECT_TRUE(WaitForFocus(window)) << "the focus did not come back to \"" << c.window << "\"";

@@ -1,6 +1,7 @@
 // The settings dialogs' window kind and twip placement.
 #include "ui/dialogs/dialog_window.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -15,6 +16,8 @@ void makeToolWindow(QWidget& window, const QString& caption, int clientWidthTwip
     window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window.setWindowTitle(caption);
+    // An icon of its own, an empty one: Qt hands a window without one its parent's.
+    window.setWindowIcon(QIcon());
     window.setAttribute(Qt::WA_DeleteOnClose);
     // The twip layout is drawn for the dialog font; larger text would run into the neighbouring controls.
     window.setFont(dialogFont());
