@@ -31,11 +31,17 @@ constexpr unsigned long kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16, kDec
 // (they minimise no transient window), so the request itself is checked.
 constexpr unsigned long kFuncMinimize = 8;
 
-// Openbox offers to minimise every window, whatever its hints ask; xfwm4 (like
-// most managers) takes the hints' word.
-bool ManagerMinimisesEveryWindow() {
+// Whether the manager offers to minimise a window of this type that asks to be
+// minimisable or not. Openbox offers it to every window, whatever its hints
+// ask; KWin reads no Motif minimise bit and offers it to every normal window
+// and dialog, never to a utility window; xfwm4 (like most managers) takes the
+// hints' word.
+bool ManagerOffersMinimise(const std::string& type, bool asked) {
     const char* manager = std::getenv("ZV_WINDOW_MANAGER");
-    return manager && std::string(manager) == "openbox";
+    const std::string name = manager ? manager : "";
+    if (name == "openbox") return true;
+    if (name == "kwin_x11") return type != "_NET_WM_WINDOW_TYPE_UTILITY";
+    return asked;
 }
 
 // The message panel's picture is deep blue, darker than the arena's empty cells;
@@ -45,6 +51,52 @@ constexpr double kPanelShown = 0.5;
 constexpr double kArenaShown = 0.9;
 bool PanelBlue(Rgb c) {
     return c.b > c.r && c.b > c.g && c.b < 160;
+}
+
+// What the window manager drew above window, in its frame: the title bar.
+struct TitleBar {
+    bool painted = false;  // some pixel of it is not black
+    int iconPixels = 0;    // pixels of the game icon's rings: yellow and light red
+};
+TitleBar ReadTitleBar(Display* display, Window window) {
+    // The frame is the window's ancestor just below the root.
+    Window frame = window;
+    for (;;) {
+        Window root = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, frame, &root, &parent, &children, &count)) break;
+        if (children) XFree(children);
+        if (parent == root || parent == None) break;
+        frame = parent;
+    }
+    int x = 0, y = 0;
+    Window child = None;
+    XTranslateCoordinates(display, window, frame, 0, 0, &x, &y, &child);
+    const Screenshot shot = TakeScreenshot(display, frame);
+    // A manager draws the icon scaled, a shade off the palette's full colours.
+    const auto ring = [](Rgb c) { return c.r >= 200 && c.b <= 40 && (c.g <= 40 || c.g >= 200); };
+    TitleBar bar;
+    for (int row = 0; row < y && row < shot.height(); ++row)
+        for (int column = 0; column < shot.width(); ++column) {
+            const Rgb c = shot.At(column, row);
+            bar.painted = bar.painted || c != kGridBlack;
+            if (ring(c)) ++bar.iconPixels;
+        }
+    return bar;
+}
+
+// Whether the window manager draws the game's icon in window's title bar, once it has drawn the bar.
+::testing::AssertionResult TitleBarShowsIcon(Display* display, Window window, bool icon) {
+    TitleBar bar;
+    WaitUntil(kReactionTimeout, [&] {
+        bar = ReadTitleBar(display, window);
+        return bar.painted && (bar.iconPixels > 0) == icon;
+    });
+    if (!bar.painted) return ::testing::AssertionFailure() << "no title bar drawn";
+    if ((bar.iconPixels > 0) != icon)
+        return ::testing::AssertionFailure()
+               << "the title bar shows " << bar.iconPixels << " pixels of the icon";
+    return ::testing::AssertionSuccess();
 }
 
 enum class FieldShows { Arena, Panel, Nothing };
@@ -98,9 +150,9 @@ class WindowManagerTest : public GameTest {
 
 // Every window can be moved and closed and has one size: the manager offers no
 // resizing or maximising. Only the main window can be minimised and shows the
-// taskbar's button; a tool window has no window menu icon in its title bar,
-// and no icon at all for the manager to draw there (Qt would hand it the main
-// window's), while the main window and the About box show the game's.
+// taskbar's button; a tool window has no window menu icon in its title bar
+// and the manager draws no icon there, while the main window and the About box
+// show the game's.
 TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
     struct KindCase {
         const char* title;
@@ -142,7 +194,10 @@ TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
         EXPECT_TRUE(motif.decorations & kDecorTitle) << "no title bar";
         EXPECT_EQ(bool(motif.decorations & kDecorMinimize), kind.minimisable) << "minimise button";
         EXPECT_EQ(bool(motif.decorations & kDecorMenu), kind.windowMenuIcon) << "window menu icon";
-        EXPECT_EQ(HasProperty(display(), window, "_NET_WM_ICON"), kind.windowMenuIcon) << "_NET_WM_ICON";
+        // A window without an icon gets its main window's from the managers: a
+        // tool window has one that shows nothing.
+        EXPECT_TRUE(HasProperty(display(), window, "_NET_WM_ICON")) << "_NET_WM_ICON";
+        EXPECT_TRUE(TitleBarShowsIcon(display(), window, kind.windowMenuIcon));
         ASSERT_TRUE(motif.flags & kMotifFunctionsField) << "the functions do not count";
         EXPECT_EQ(bool(motif.functions & kFuncMinimize), kind.minimisable) << "asks to be minimisable";
 
@@ -159,9 +214,8 @@ TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
         for (const char* action :
              {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
             EXPECT_FALSE(allows(action)) << action;
-        if (!ManagerMinimisesEveryWindow()) {
-            EXPECT_EQ(allows("_NET_WM_ACTION_MINIMIZE"), kind.minimisable) << "_NET_WM_ACTION_MINIMIZE";
-        }
+        EXPECT_EQ(allows("_NET_WM_ACTION_MINIMIZE"), ManagerOffersMinimise(kind.type, kind.minimisable))
+            << "_NET_WM_ACTION_MINIMIZE";
         if (kind.menu) {
             RequestClose(display(), window);
             EXPECT_TRUE(WaitForWindowGone(kind.title)) << "the close box did not close it";
@@ -206,7 +260,7 @@ TEST_F(WindowManagerTest, AfterAMessageBoxTheWindowItSpeaksForHasTheFocus) {
         for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
             EXPECT_TRUE(HasAtom(display(), box, "_NET_WM_STATE", state)) << state;
         // The game's icon, also over a tool window that has none.
-        EXPECT_TRUE(HasProperty(display(), box, "_NET_WM_ICON")) << "the box has no icon";
+        EXPECT_TRUE(TitleBarShowsIcon(display(), box, true));
         Press(XK_Return);
         ASSERT_TRUE(WaitForWindowGone(c.box)) << "Enter did not close the message box";
         EXPECT_TRUE(WaitForFocus(window)) << "the focus did not come back to \"" << c.window << "\"";
@@ -219,6 +273,72 @@ TEST_F(WindowManagerTest, AfterAMessageBoxTheWindowItSpeaksForHasTheFocus) {
             RequestClose(display(), window);
         }
         EXPECT_TRUE(WaitForWindowGone(c.window)) << "\"" << c.window << "\" stayed open";
+    }
+}
+
+// A secondary window offers no minimise button, but some managers give it one
+// all the same (KWin, to every dialog) and others minimise the whole game with
+// it (openbox); with no taskbar entry of its own, such a window must never stay
+// out of reach: a message box would block the game unseen. Minimised as its
+// minimise button would, once the user goes to the main window it shows again
+// with the window it speaks for, and closes as ever.
+TEST_F(WindowManagerTest, AMinimisedSecondaryWindowComesBackWithTheGame) {
+    struct MinimiseCase {
+        const char* window;
+        KeySym menu, item;              // with Alt
+        std::function<void()> showBox;  // none: the window itself is minimised
+        const char* box;
+    };
+    const MinimiseCase cases[] = {
+        {kAboutTitle, XK_h, XK_a, nullptr, kAboutTitle},
+        {kKeyDialogTitle, XK_o, XK_p,
+         [&] {
+             // Player 1's Up list moves to Down Arrow, the key of player 1's Down; OK lies eight Tabs on.
+             Press(XK_Down);
+             PressTimes(XK_Tab, 8);
+             Press(XK_space);
+         },
+         "Key Conflict"},
+    };
+    Display* const x = display();
+    for (const MinimiseCase& c : cases) {
+        SCOPED_TRACE(c.box);
+        ASSERT_TRUE(ActivateMain());
+        ASSERT_TRUE(OpenFromMenu(c.menu, c.item, c.window));
+        const Window window = WaitForWindow(c.window);
+        if (c.showBox) c.showBox();
+        const Window box = WaitForWindow(c.box);
+        ASSERT_NE(box, None);
+        ASSERT_TRUE(WaitForFocus(box));
+
+        // The minimise request, then the manager's answer: its first change of WM_STATE.
+        const Atom wmState = XInternAtom(x, "WM_STATE", False);
+        XSelectInput(x, box, PropertyChangeMask);
+        XIconifyWindow(x, box, DefaultScreen(x));
+        XSync(x, False);
+        const bool minimised = WaitUntil(kReactionTimeout, [&] {
+            XEvent event;
+            bool changed = false;
+            while (XCheckTypedWindowEvent(x, box, PropertyNotify, &event))
+                changed = changed || event.xproperty.atom == wmState;
+            return changed;
+        });
+        XSelectInput(x, box, NoEventMask);
+        ASSERT_TRUE(minimised) << "the window manager did not answer the minimise request";
+
+        // The user goes to the main window, by a click or its taskbar entry.
+        ActivateWindow(x, mainWindow_);
+        const auto inSight = [&](Window w) {
+            return !HasAtom(x, w, "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN") && Shows(c.window) && Shows(c.box);
+        };
+        EXPECT_TRUE(WaitUntil(kReactionTimeout, [&] { return inSight(box) && inSight(window); }))
+            << "\"" << c.box << "\" stayed out of sight";
+        RequestClose(x, box);
+        EXPECT_TRUE(WaitForWindowGone(c.box)) << "the close box did not close it";
+        if (window != box) {
+            RequestClose(x, window);
+            EXPECT_TRUE(WaitForWindowGone(c.window));
+        }
     }
 }
 
