@@ -33,11 +33,18 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 work=$(mktemp -d)
 wm_pid=
 cleanup() {
+    # The X server first: a window manager leaves with its display, and one
+    # under dbus-run-session then takes its session bus along (killed, it
+    # would leave the bus running).
+    stop_xvfb
     if [[ -n $wm_pid ]]; then
+        for _ in $(seq 50); do
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.1
+        done
         kill "$wm_pid" 2>/dev/null || true
         wait "$wm_pid" 2>/dev/null || true
     fi
-    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -54,7 +61,7 @@ start_xvfb_at "$work" "$scales"
 # it writes on its first start.
 mkdir -m 700 "$work/runtime"
 if [[ $window_manager == xfwm4 ]]; then
-    dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
+    NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
     wm_pid=$!
     export ZV_WINDOW_MANAGER=$window_manager
 elif [[ $window_manager == kwin_x11 ]]; then
