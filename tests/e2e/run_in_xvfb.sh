@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests in a private X server:
-#   run_in_xvfb.sh [--window-manager openbox|xfwm4] [--two-monitors 'A=1;B=1.75'] TEST_BINARY GAME_BINARY [test options...]
+#   run_in_xvfb.sh [--window-manager openbox|xfwm4|kwin_x11] [--two-monitors 'A=1;B=1.75'] TEST_BINARY GAME_BINARY [test options...]
 # With --window-manager, that window manager runs on the server as well. With
 # --two-monitors, the screen is two monitors, A and B, at the scales given,
 # which the game reads from QT_SCREEN_SCALE_FACTORS and the tests from
@@ -33,11 +33,18 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 work=$(mktemp -d)
 wm_pid=
 cleanup() {
+    # The X server first: a window manager leaves with its display, and one
+    # under dbus-run-session then takes its session bus along (killed, it
+    # would leave the bus running).
+    stop_xvfb
     if [[ -n $wm_pid ]]; then
+        for _ in $(seq 50); do
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.1
+        done
         kill "$wm_pid" 2>/dev/null || true
         wait "$wm_pid" 2>/dev/null || true
     fi
-    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -47,12 +54,20 @@ start_xvfb_at "$work" "$scales"
 
 # Openbox names itself on the root window before it manages new windows: a
 # window mapped in between is never shown. Its --startup command runs once it
-# is ready, so the tests start after that. Xfwm4 (without its compositor, which
-# only slows a virtual screen) names itself once it manages: the tests wait for that.
-# Xfwm4 reads its settings through Xfconf over the session bus and exits where
-# there is none, so it gets a bus of its own.
+# is ready, so the tests start after that. Xfwm4 and KWin (without their
+# compositors, which only slow a virtual screen) name themselves once they
+# manage: the tests wait for that. Both want a session bus of their own (xfwm4
+# reads its settings through it), and KWin a home of its own for the settings
+# it writes on its first start.
+mkdir -m 700 "$work/runtime"
 if [[ $window_manager == xfwm4 ]]; then
-    dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
+    NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    export ZV_WINDOW_MANAGER=$window_manager
+elif [[ $window_manager == kwin_x11 ]]; then
+    mkdir "$work/home"
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" KWIN_COMPOSE=N \
+        dbus-run-session -- kwin_x11 >"$work/wm.log" 2>&1 &
     wm_pid=$!
     export ZV_WINDOW_MANAGER=$window_manager
 elif [[ -n $window_manager ]]; then
@@ -72,5 +87,4 @@ elif [[ -n $window_manager ]]; then
 fi
 
 # The game's Qt needs a runtime directory of its own; a private one keeps runs apart.
-mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR="$work/runtime" "$tests" "$@" "$game"

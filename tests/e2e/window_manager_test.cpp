@@ -31,11 +31,17 @@ constexpr unsigned long kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16, kDec
 // (they minimise no transient window), so the request itself is checked.
 constexpr unsigned long kFuncMinimize = 8;
 
-// Openbox offers to minimise every window, whatever its hints ask; xfwm4 (like
-// most managers) takes the hints' word.
-bool ManagerMinimisesEveryWindow() {
+// Whether the manager offers to minimise a window of this type that asks to be
+// minimisable or not. Openbox offers it to every window, whatever its hints
+// ask; KWin reads no Motif minimise bit and offers it to every normal window
+// and dialog, never to a utility window; xfwm4 (like most managers) takes the
+// hints' word.
+bool ManagerOffersMinimise(const std::string& type, bool asked) {
     const char* manager = std::getenv("ZV_WINDOW_MANAGER");
-    return manager && std::string(manager) == "openbox";
+    const std::string name = manager ? manager : "";
+    if (name == "openbox") return true;
+    if (name == "kwin_x11") return type != "_NET_WM_WINDOW_TYPE_UTILITY";
+    return asked;
 }
 
 // The message panel's picture is deep blue, darker than the arena's empty cells;
@@ -45,6 +51,52 @@ constexpr double kPanelShown = 0.5;
 constexpr double kArenaShown = 0.9;
 bool PanelBlue(Rgb c) {
     return c.b > c.r && c.b > c.g && c.b < 160;
+}
+
+// What the window manager drew above window, in its frame: the title bar.
+struct TitleBar {
+    bool painted = false;  // some pixel of it is not black
+    int iconPixels = 0;    // pixels of the game icon's rings: yellow and light red
+};
+TitleBar ReadTitleBar(Display* display, Window window) {
+    // The frame is the window's ancestor just below the root.
+    Window frame = window;
+    for (;;) {
+        Window root = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, frame, &root, &parent, &children, &count)) break;
+        if (children) XFree(children);
+        if (parent == root || parent == None) break;
+        frame = parent;
+    }
+    int x = 0, y = 0;
+    Window child = None;
+    XTranslateCoordinates(display, window, frame, 0, 0, &x, &y, &child);
+    const Screenshot shot = TakeScreenshot(display, frame);
+    // A manager draws the icon scaled, a shade off the palette's full colours.
+    const auto ring = [](Rgb c) { return c.r >= 200 && c.b <= 40 && (c.g <= 40 || c.g >= 200); };
+    TitleBar bar;
+    for (int row = 0; row < y && row < shot.height(); ++row)
+        for (int column = 0; column < shot.width(); ++column) {
+            const Rgb c = shot.At(column, row);
+            bar.painted = bar.painted || c != kGridBlack;
+            if (ring(c)) ++bar.iconPixels;
+        }
+    return bar;
+}
+
+// Whether the window manager draws the game's icon in window's title bar, once it has drawn the bar.
+::testing::AssertionResult TitleBarShowsIcon(Display* display, Window window, bool icon) {
+    TitleBar bar;
+    WaitUntil(kReactionTimeout, [&] {
+        bar = ReadTitleBar(display, window);
+        return bar.painted && (bar.iconPixels > 0) == icon;
+    });
+    if (!bar.painted) return ::testing::AssertionFailure() << "no title bar drawn";
+    if ((bar.iconPixels > 0) != icon)
+        return ::testing::AssertionFailure()
+               << "the title bar shows " << bar.iconPixels << " pixels of the icon";
+    return ::testing::AssertionSuccess();
 }
 
 enum class FieldShows { Arena, Panel, Nothing };
@@ -98,7 +150,9 @@ class WindowManagerTest : public GameTest {
 
 // Every window can be moved and closed and has one size: the manager offers no
 // resizing or maximising. Only the main window can be minimised and shows the
-// taskbar's button; a tool window has no window menu icon in its title bar.
+// taskbar's button; a tool window has no window menu icon in its title bar
+// and the manager draws no icon there, while the main window and the About box
+// show the game's.
 TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
     struct KindCase {
         const char* title;
@@ -107,7 +161,7 @@ TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
         bool transientForMain;
         bool inTaskbar;
         bool minimisable;
-        bool windowMenuIcon;
+        bool windowMenuIcon;  // also: it has an icon (_NET_WM_ICON)
     };
     const KindCase cases[] = {
         {kMainTitle, 0, 0, "_NET_WM_WINDOW_TYPE_NORMAL", false, true, true, true},
@@ -140,6 +194,10 @@ TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
         EXPECT_TRUE(motif.decorations & kDecorTitle) << "no title bar";
         EXPECT_EQ(bool(motif.decorations & kDecorMinimize), kind.minimisable) << "minimise button";
         EXPECT_EQ(bool(motif.decorations & kDecorMenu), kind.windowMenuIcon) << "window menu icon";
+        // A window without an icon gets its main window's from the managers: a
+        // tool window has one that shows nothing.
+        EXPECT_TRUE(HasProperty(display(), window, "_NET_WM_ICON")) << "_NET_WM_ICON";
+        EXPECT_TRUE(TitleBarShowsIcon(display(), window, kind.windowMenuIcon));
         ASSERT_TRUE(motif.flags & kMotifFunctionsField) << "the functions do not count";
         EXPECT_EQ(bool(motif.functions & kFuncMinimize), kind.minimisable) << "asks to be minimisable";
 
@@ -156,9 +214,8 @@ TEST_F(WindowManagerTest, EachWindowDeclaresItsKindAndGetsNoOtherSize) {
         for (const char* action :
              {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
             EXPECT_FALSE(allows(action)) << action;
-        if (!ManagerMinimisesEveryWindow()) {
-            EXPECT_EQ(allows("_NET_WM_ACTION_MINIMIZE"), kind.minimisable) << "_NET_WM_ACTION_MINIMIZE";
-        }
+        EXPECT_EQ(allows("_NET_WM_ACTION_MINIMIZE"), ManagerOffersMinimise(kind.type, kind.minimisable))
+            << "_NET_WM_ACTION_MINIMIZE";
         if (kind.menu) {
             RequestClose(display(), window);
             EXPECT_TRUE(WaitForWindowGone(kind.title)) << "the close box did not close it";
@@ -202,6 +259,8 @@ TEST_F(WindowManagerTest, AfterAMessageBoxTheWindowItSpeaksForHasTheFocus) {
         EXPECT_EQ(TransientFor(display(), box), window);
         for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
             EXPECT_TRUE(HasAtom(display(), box, "_NET_WM_STATE", state)) << state;
+        // The game's icon, also over a tool window that has none.
+        EXPECT_TRUE(TitleBarShowsIcon(display(), box, true));
         Press(XK_Return);
         ASSERT_TRUE(WaitForWindowGone(c.box)) << "Enter did not close the message box";
         EXPECT_TRUE(WaitForFocus(window)) << "the focus did not come back to \"" << c.window << "\"";
@@ -217,10 +276,77 @@ TEST_F(WindowManagerTest, AfterAMessageBoxTheWindowItSpeaksForHasTheFocus) {
     }
 }
 
+// A secondary window offers no minimise button, but some managers give it one
+// all the same (KWin, to every dialog) and others minimise the whole game with
+// it (openbox); with no taskbar entry of its own, such a window must never stay
+// out of reach: a message box would block the game unseen. Minimised as its
+// minimise button would, once the user goes to the main window it shows again
+// with the window it speaks for, and closes as ever.
+TEST_F(WindowManagerTest, AMinimisedSecondaryWindowComesBackWithTheGame) {
+    struct MinimiseCase {
+        const char* window;
+        KeySym menu, item;              // with Alt
+        std::function<void()> showBox;  // none: the window itself is minimised
+        const char* box;
+    };
+    const MinimiseCase cases[] = {
+        {kAboutTitle, XK_h, XK_a, nullptr, kAboutTitle},
+        {kKeyDialogTitle, XK_o, XK_p,
+         [&] {
+             // Player 1's Up list moves to Down Arrow, the key of player 1's Down; OK lies eight Tabs on.
+             Press(XK_Down);
+             PressTimes(XK_Tab, 8);
+             Press(XK_space);
+         },
+         "Key Conflict"},
+    };
+    Display* const x = display();
+    for (const MinimiseCase& c : cases) {
+        SCOPED_TRACE(c.box);
+        ASSERT_TRUE(ActivateMain());
+        ASSERT_TRUE(OpenFromMenu(c.menu, c.item, c.window));
+        const Window window = WaitForWindow(c.window);
+        if (c.showBox) c.showBox();
+        const Window box = WaitForWindow(c.box);
+        ASSERT_NE(box, None);
+        ASSERT_TRUE(WaitForFocus(box));
+
+        // The minimise request, then the manager's answer: its first change of WM_STATE.
+        const Atom wmState = XInternAtom(x, "WM_STATE", False);
+        XSelectInput(x, box, PropertyChangeMask);
+        XIconifyWindow(x, box, DefaultScreen(x));
+        XSync(x, False);
+        const bool minimised = WaitUntil(kReactionTimeout, [&] {
+            XEvent event;
+            bool changed = false;
+            while (XCheckTypedWindowEvent(x, box, PropertyNotify, &event))
+                changed = changed || event.xproperty.atom == wmState;
+            return changed;
+        });
+        XSelectInput(x, box, NoEventMask);
+        ASSERT_TRUE(minimised) << "the window manager did not answer the minimise request";
+
+        // The user goes to the main window, by a click or its taskbar entry.
+        ActivateWindow(x, mainWindow_);
+        const auto inSight = [&](Window w) {
+            return !HasAtom(x, w, "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN") && Shows(c.window) && Shows(c.box);
+        };
+        EXPECT_TRUE(WaitUntil(kReactionTimeout, [&] { return inSight(box) && inSight(window); }))
+            << "\"" << c.box << "\" stayed out of sight";
+        RequestClose(x, box);
+        EXPECT_TRUE(WaitForWindowGone(c.box)) << "the close box did not close it";
+        if (window != box) {
+            RequestClose(x, window);
+            EXPECT_TRUE(WaitForWindowGone(c.window));
+        }
+    }
+}
+
 // A game out of sight cannot be played: minimising the window, switching to
 // another workspace, rolling the window up and showing the desktop pause a
 // running game as F3 would; a paused game or one at a level message stays as
-// it is, and coming back resumes nothing. One F3 then runs the game again.
+// it is, F3 out of sight resumes nothing, and coming back resumes nothing. One
+// F3 then runs the game again.
 // Covered by another window that has the focus, the game runs on.
 TEST_F(WindowManagerTest, OutOfSightPausesARunningGameAndComingBackResumesNothing) {
     // The slowest speed, so the snake is far from the wall while the window is
@@ -245,11 +371,22 @@ TEST_F(WindowManagerTest, OutOfSightPausesARunningGameAndComingBackResumesNothin
         ActivateWindow(x, mainWindow_);
         return WaitUntil(kReactionTimeout, shown);
     };
+    const std::function<bool()> rollUp = [&] {
+        SetWindowState(x, mainWindow_, "_NET_WM_STATE_SHADED", true);
+        return WaitUntil(kReactionTimeout,
+                         [&] { return HasAtom(x, mainWindow_, "_NET_WM_STATE", "_NET_WM_STATE_SHADED"); });
+    };
+    const std::function<bool()> unroll = [&] {
+        SetWindowState(x, mainWindow_, "_NET_WM_STATE_SHADED", false);
+        return WaitUntil(kReactionTimeout,
+                         [&] { return !HasAtom(x, mainWindow_, "_NET_WM_STATE", "_NET_WM_STATE_SHADED"); });
+    };
     struct SightCase {
         const char* name;
         KeySym key;                           // from a running game into the state; 0 stays running
         std::function<bool()> hide, restore;  // each true once the window manager has done it
         bool pauses;
+        KeySym away = 0;  // pressed while the window is out of sight
     };
     const SightCase cases[] = {
         {"minimised, running", 0, minimise, restore, true},
@@ -268,20 +405,9 @@ TEST_F(WindowManagerTest, OutOfSightPausesARunningGameAndComingBackResumesNothin
              return WaitUntil(kReactionTimeout, shown);
          },
          true},
-        {"rolled up", 0,
-         [&] {
-             SetWindowState(x, mainWindow_, "_NET_WM_STATE_SHADED", true);
-             return WaitUntil(kReactionTimeout, [&] {
-                 return HasAtom(x, mainWindow_, "_NET_WM_STATE", "_NET_WM_STATE_SHADED");
-             });
-         },
-         [&] {
-             SetWindowState(x, mainWindow_, "_NET_WM_STATE_SHADED", false);
-             return WaitUntil(kReactionTimeout, [&] {
-                 return !HasAtom(x, mainWindow_, "_NET_WM_STATE", "_NET_WM_STATE_SHADED");
-             });
-         },
-         true},
+        {"rolled up", 0, rollUp, unroll, true},
+        // Openbox leaves the keyboard with a rolled-up window: F3 there resumes nothing.
+        {"rolled up, F3 while rolled up", 0, rollUp, unroll, true, XK_F3},
         {"show desktop", 0,
          [&] {
              ShowDesktop(x, true);
@@ -319,6 +445,7 @@ TEST_F(WindowManagerTest, OutOfSightPausesARunningGameAndComingBackResumesNothin
             ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return WaitForField() == FieldShows::Panel; }));
         }
         ASSERT_TRUE(c.hide()) << "the window manager did not take the window away";
+        if (c.away) Press(c.away);
         // The player looks away for a moment.
         std::this_thread::sleep_for(std::chrono::seconds(1));
         ASSERT_TRUE(c.restore()) << "the window manager did not bring the window back";

@@ -60,6 +60,18 @@ long Cardinal(Display* display, Window window, const char* property) {
     return values.empty() ? -1 : long(values.front());
 }
 
+bool HasProperty(Display* display, Window window, const char* property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const bool read =
+        XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 0, False,
+                           AnyPropertyType, &type, &format, &count, &remaining, &data) == Success;
+    if (data) XFree(data);
+    return read && type != None;
+}
+
 Window TransientFor(Display* display, Window window) {
     Window parent = None;
     return XGetTransientForHint(display, window, &parent) ? parent : None;

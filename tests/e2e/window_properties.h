@@ -16,6 +16,9 @@ bool HasAtom(Display* display, Window window, const char* property, const std::s
 // The first value of a CARDINAL property (_NET_CURRENT_DESKTOP, _NET_SHOWING_DESKTOP), -1 if it is not set.
 long Cardinal(Display* display, Window window, const char* property);
 
+// Whether window has the property at all (_NET_WM_ICON: a window icon, whatever its sizes).
+bool HasProperty(Display* display, Window window, const char* property);
+
 // WM_TRANSIENT_FOR, None if it is not set.
 Window TransientFor(Display* display, Window window);
 

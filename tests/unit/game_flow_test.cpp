@@ -26,6 +26,9 @@ enum class Event {
     WindowManagerHidden,
     // Still in sight: covered by another window or without the focus, or back in sight.
     inSight,
+    // F3 while the window is rolled up (a window manager can leave it the keyboard), and once it is back.
+    F3OutOfSight,
+    F3BackInSight,
 };
 
 // What the window's sight is after each sight event.
@@ -76,7 +79,9 @@ const char* NameOf(Event e) {
                                   "rolled up",
                                   "show desktop",
                                   "hidden by the window manager",
-                                  "in sight"};
+                                  "in sight",
+                                  "F3 out of sight",
+                                  "F3 back in sight"};
     return names[static_cast<int>(e)];
 }
 
@@ -145,6 +150,11 @@ class GameFlowTest : public ::testing::Test {
             case Event::WindowManagerHidden:
             case Event::inSight:
                 return game.Form_SightChange(SightAfter(e));
+            case Event::F3OutOfSight:
+            case Event::F3BackInSight:
+                game.Form_SightChange(SightAfter(Event::Shaded));
+                if (e == Event::F3BackInSight) game.Form_SightChange(SightAfter(Event::inSight));
+                return game.Pause_Game_Click();
         }
     }
 
@@ -204,6 +214,13 @@ TEST_F(GameFlowTest, EveryTransitionOfTheStateTable) {
         {GameState::Running, Event::inSight, GameState::Running, 0},
         {GameState::Paused, Event::inSight, GameState::Paused, 0},
         {GameState::GameOver, Event::inSight, GameState::GameOver, 0},
+        // Out of sight F3 resumes nothing, whatever waits; back in sight it goes on.
+        {GameState::Running, Event::F3OutOfSight, GameState::Paused, 0},
+        {GameState::Paused, Event::F3OutOfSight, GameState::Paused, 0},
+        {GameState::LevelMessage, Event::F3OutOfSight, GameState::LevelMessage, 3},
+        {GameState::GameOver, Event::F3OutOfSight, GameState::GameOver, 0},
+        {GameState::Running, Event::F3BackInSight, GameState::Running, 0},
+        {GameState::LevelMessage, Event::F3BackInSight, GameState::Running, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(NameOf(row.from) + " --" + NameOf(row.event) + "--> " + NameOf(row.to));
@@ -211,6 +228,7 @@ TEST_F(GameFlowTest, EveryTransitionOfTheStateTable) {
         window = fresh;
         game.engine.CurrentLevel = 0;
         game.engine.PlayerCount = 0;
+        game.Form_SightChange(SightAfter(Event::inSight));
         Reach(row.from);
         ASSERT_EQ(StateOf(window), row.from);
         const bool wireFrameBefore = window.wireFrameChecked;

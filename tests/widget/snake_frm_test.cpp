@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "tests/widget/secondary_window.h"
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/game_custom.h"
 #include "ui/dialogs/player_control.h"
@@ -264,6 +265,30 @@ class SnakeFrmTest : public QObject {
         QTRY_COMPARE(window->size(), window->minimumSize());
         QVERIFY(!window->menuItem("Pause_Game")->isChecked());
         QCOMPARE(window->timer1().interval(), 1);
+    }
+
+    // A secondary window has no minimise of its own and no taskbar entry: one
+    // minimised on its own (a window manager may offer it all the same) comes
+    // back at once; one that went with the main window waits for it. The
+    // settings windows show no icon, the About box the game's.
+    void aSecondaryWindowIsNeverLeftMinimisedOnItsOwn() {
+        for (SecondaryWindow which :
+             {SecondaryWindow::PlayerControl, SecondaryWindow::GameCustom, SecondaryWindow::About}) {
+            QWidget* secondary = OpenSecondaryWindow(*window, which);
+            QVERIFY(secondary);
+            QCOMPARE(secondary->windowIcon().isNull(), false);
+            const bool gameIcon = which == SecondaryWindow::About;
+            const QImage icon = secondary->windowIcon().pixmap(32).toImage();
+            QCOMPARE(icon.pixelColor(16, 16).alpha() > 0, gameIcon);
+            secondary->setWindowState(Qt::WindowMinimized);
+            QTRY_VERIFY(!secondary->isMinimized());
+            window->setWindowState(Qt::WindowMinimized);
+            secondary->setWindowState(Qt::WindowMinimized);
+            QCoreApplication::processEvents();
+            QVERIFY(secondary->isMinimized());
+            window->setWindowState(Qt::WindowNoState);
+            secondary->close();
+        }
     }
 
     // After a tick only the changed cells and the food digit are repainted, never the whole field.

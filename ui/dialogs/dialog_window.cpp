@@ -1,7 +1,9 @@
 // The settings dialogs' window kind and twip placement.
 #include "ui/dialogs/dialog_window.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
@@ -9,12 +11,31 @@
 #include "ui/main/widgets/twips.h"
 #include "ui/main/widgets/window_kind.h"
 
+namespace {
+
+// A tool window shows no icon, yet it cannot simply have none: Qt hands a window
+// without an icon of its own its parent's, and window managers (openbox, KWin)
+// draw a secondary window's main window icon in its title bar when it has none.
+// An icon of clear pixels leaves the place empty.
+QIcon noIcon() {
+    QIcon icon;
+    for (int size : {16, 32}) {
+        QPixmap clear(size, size);
+        clear.fill(Qt::transparent);
+        icon.addPixmap(clear);
+    }
+    return icon;
+}
+
+}  // namespace
+
 void makeToolWindow(QWidget& window, const QString& caption, int clientWidthTwips, int clientHeightTwips) {
     // A tool window stays out of the taskbar and has no icon; the customize hint
     // leaves only the title and the close box, and a fixed size makes the border fixed.
     window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window.setWindowTitle(caption);
+    window.setWindowIcon(noIcon());
     window.setAttribute(Qt::WA_DeleteOnClose);
     // The twip layout is drawn for the dialog font; larger text would run into the neighbouring controls.
     window.setFont(dialogFont());

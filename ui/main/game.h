@@ -26,7 +26,7 @@ class Game {
 
     // The main window came into or went out of the user's sight (minimised, on
     // another workspace, rolled up, behind "show desktop"): a game out of sight
-    // cannot be played.
+    // cannot be played, and is not resumed until it is back in sight.
     void Form_SightChange(const WindowSight& sight);
 
     // Key-down on PlayScreen with a Windows virtual-key code.
@@ -46,4 +46,8 @@ class Game {
     // Turn latches: a player has made an accepted turn since the last snake step.
     std::int16_t WaitKey1 = FlagFalse;
     std::int16_t WaitKey2 = FlagFalse;
+
+  private:
+    // As the last sight change said; a window not yet reported on counts as seen.
+    bool inSight_ = true;
 };

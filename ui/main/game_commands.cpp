@@ -37,6 +37,9 @@ void Game::Pause_Game_Click() {
     WindowPort& window = engine.window();
     // A disabled menu item gives no command, whichever way it was reached.
     if (!window.isPauseEnabled()) return;
+    // Some window managers leave the keyboard with a window rolled up into its
+    // title bar: a resume there would run the game where nobody can see it.
+    if (window.isPauseChecked() && !inSight_) return;
     if (!window.isPauseChecked())
         engine.ShowMessage("Paused", "Press F3 to resume", "Press F2 to start a new Game");
     engine.TogglePause();
@@ -52,7 +55,8 @@ void Game::Form_SightChange(const WindowSight& sight) {
     // A running game pauses as F3 would pause it, so no life is lost unseen; a
     // game already paused or waiting at a message stays as it is, and coming
     // back into sight resumes nothing.
-    if (sight.inSight()) return;
+    inSight_ = sight.inSight();
+    if (inSight_) return;
     WindowPort& window = engine.window();
     if (window.isPauseEnabled() && !window.isPauseChecked()) Pause_Game_Click();
 }

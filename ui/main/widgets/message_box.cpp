@@ -39,6 +39,10 @@ void showOkMessage(QWidget* owner, QMessageBox::Icon icon, const QString& title,
     QPointer<QMessageBox> box = new QMessageBox(icon, title, text, QMessageBox::Ok, owner);
     // A plain OK button, also where the style would put a picture on dialog buttons.
     box->button(QMessageBox::Ok)->setIcon(QIcon());
+    // The game's icon, the main window's, also over a tool window that has none.
+    QWidget* main = owner;
+    while (main && main->parentWidget()) main = main->parentWidget();
+    if (main) box->setWindowIcon(main->windowIcon());
     keepLinesWhole(*box);
     // A secondary window like the others: fixed, close only, out of the taskbar.
     setWindowKind(*box, WindowKind::FixedDialog);

@@ -1,5 +1,6 @@
-// Window kinds on every platform: the platform's hints before each show, and
-// one size whatever the window manager asks for.
+// Window kinds on every platform: the platform's hints before each show, one
+// size whatever the window manager asks for, and no secondary window left
+// minimised.
 #include "ui/main/widgets/window_kind.h"
 
 #include <QApplication>
@@ -10,6 +11,13 @@
 #include "ui/main/widgets/one_size_on_every_screen.h"
 
 namespace {
+
+// The game's main window: the window at the end of window's chain of parents.
+QWidget& mainWindowOf(QWidget& window) {
+    QWidget* main = &window;
+    while (QWidget* parent = main->parentWidget()) main = parent->window();
+    return *main;
+}
 
 class WindowKindKeeper : public QObject {
   public:
@@ -26,6 +34,16 @@ class WindowKindKeeper : public QObject {
         // focus as the box goes would race that hand-over.
         if (event->type() == QEvent::Hide && !event->spontaneous() && kind_ == WindowKind::Tool)
             noticeSecondaryWindowGone(window_);
+        // A secondary window offers no minimise button, yet some managers give
+        // it one all the same (KWin, to every dialog), and it has no taskbar
+        // entry to come back from: a minimised message box would leave the game
+        // blocked by a window nobody sees. It comes back at once, unless it
+        // went with its main window, which brings it back with itself.
+        if (event->type() == QEvent::WindowStateChange && kind_ != WindowKind::Main && window_.isMinimized())
+            QTimer::singleShot(0, &window_, [this] {
+                if (window_.isMinimized() && !mainWindowOf(window_).isMinimized())
+                    window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+            });
         if (event->type() == QEvent::WindowStateChange) {
             // Turned down once the change is over, and the window given its one
             // size again: Windows would keep the full-screen frame's size for

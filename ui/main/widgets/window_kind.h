@@ -8,5 +8,6 @@
 // Called once by each window as it is built. The hints are written every time
 // the window is about to show, before the window manager first sees it. Every
 // kind has one size: full screen or maximised, which window managers offer all
-// the same, is turned down.
+// the same, is turned down. A secondary window minimised on its own (KWin
+// offers it to every dialog) comes back at once.
 void setWindowKind(QWidget& window, WindowKind kind);
