@@ -64,6 +64,11 @@ fi
 export ZV_OUTER_DISPLAY=$DISPLAY ZV_LAYOUT=$layout
 status=0
 DISPLAY=$xwayland WAYLAND_DISPLAY=$socket XDG_RUNTIME_DIR="$work/runtime" "$tests" "$@" "$game" || status=$?
+if ! kill -0 "$weston_pid" 2>/dev/null; then
+    echo "weston ended during the tests" >&2
+    weston_pid=
+    status=1
+fi
 if [[ $status -ne 0 ]]; then
     echo "--- weston's log:" >&2
     tail -n 20 "$work/weston.log" >&2

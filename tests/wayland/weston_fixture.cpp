@@ -109,8 +109,8 @@ void WestonTest::PressTimes(KeySym key, int count) {
     PressKeyTimes(outer(), key, count);
 }
 
-void WestonTest::PressAt(const char* place) {
-    PressKeyCode(outer(), KeyAt(outer(), place));
+void WestonTest::PressAt(const char* place, std::initializer_list<KeySym> modifiers) {
+    PressKeyCode(outer(), KeyAt(outer(), place), modifiers);
 }
 
 Window WestonTest::WaitForWindow(const std::string& title) {

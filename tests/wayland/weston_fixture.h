@@ -43,7 +43,7 @@ class WestonTest : public ::testing::Test {
     void Press(KeySym key, std::initializer_list<KeySym> modifiers = {});
     void PressTimes(KeySym key, int count);
     // Presses the key at an XKB place ("AD02" is where a US keyboard has W).
-    void PressAt(const char* place);
+    void PressAt(const char* place, std::initializer_list<KeySym> modifiers = {});
 
     // The game's window with this title on Xwayland, None if it has not shown in time.
     Window WaitForWindow(const std::string& title);

@@ -6,6 +6,7 @@
 // The fixture first: GoogleTest before Xlib.
 // clang-format off
 #include "tests/wayland/weston_fixture.h"
+#include "tests/e2e/window_finder.h"
 #include "tests/e2e/window_properties.h"
 // clang-format on
 
@@ -15,6 +16,9 @@
 #include <thread>
 
 namespace {
+
+const char* const kKeyDialogTitle = "Customize Control ...";
+const char* const kKeyConflictTitle = "Key Conflict";
 
 struct DialogCase {
     const char* title;
@@ -32,7 +36,7 @@ struct DialogCase {
 
 const DialogCase kDialogs[] = {
     // OK lies eight Tabs on from player 1's Up list, five from the lives slider.
-    {"Customize Control ...", XK_o, XK_p, 8, XK_space, true},
+    {kKeyDialogTitle, XK_o, XK_p, 8, XK_space, true},
     {"Game Option", XK_o, XK_g, 5, XK_space, true},
     {"About Zuppler Varduna", XK_h, XK_a, 0, XK_Escape, false},
 };
@@ -106,6 +110,38 @@ TEST_F(WestonTest, TheDialogsWorkAndTheKeysReachTheGameAfterEach) {
         Press(XK_F3);
         ASSERT_TRUE(WaitForMessage()) << "the second F3 did not pause";
     }
+}
+
+// A message box over a settings window (Key Conflict over Customize Control)
+// opens, answers its keys and leaves the compositor running: weston's shell
+// once dereferenced the settings window's missing shell surface as the box's
+// parent and took Xwayland and the game down with it.
+TEST_F(WestonTest, TheKeyConflictBoxOpensOverItsDialog) {
+    StartGame(nullptr);
+    ASSERT_NE(WaitForMainWindowOnX11(), None) << "the main window did not show on Xwayland";
+    // Alt+O, P by the keys' places: under Russian they type no Latin letters.
+    PressAt("AD09", {XK_Alt_L});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    PressAt("AD10");
+    const Window dialog = WaitForWindow(kKeyDialogTitle);
+    ASSERT_NE(dialog, None) << "the menu keys did not open Customize Control";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Player 1's Up list, which has the focus, moves to Down Arrow: the key of
+    // player 1's Down. OK lies eight Tabs on.
+    Press(XK_Down);
+    PressTimes(XK_Tab, 8);
+    Press(XK_space);
+    const Window box = WaitForWindow(kKeyConflictTitle);
+    ASSERT_NE(box, None) << "OK showed no Key Conflict box";
+    EXPECT_EQ(TransientFor(xwayland(), box), mainWindow_);
+    ASSERT_TRUE(WaitForXFocus(box)) << "weston did not give the box the focus";
+    Press(XK_Return);
+    ASSERT_TRUE(WaitForWindowGone(kKeyConflictTitle)) << "Enter did not close the box";
+    // The dialog stays open under it. As after the About box, weston gives the
+    // keyboard to no window once the box has gone; the dialog's close box still closes it.
+    ASSERT_TRUE(ShowsOnX11(kKeyDialogTitle)) << "the dialog went with the box";
+    RequestClose(xwayland(), dialog);
+    EXPECT_TRUE(WaitForWindowGone(kKeyDialogTitle)) << "the close box did not close the dialog after the box";
 }
 
 TEST_F(WestonTest, Player2SteersByKeyPlace) {
