@@ -35,12 +35,14 @@ trap 'exit 130' INT TERM HUP
 start_xvfb "$work"
 setxkbmap -layout "$layout"
 mkdir -m 700 "$work/runtime"
-cat >"$work/weston.ini" <<'INI'
+cat >"$work/weston.ini" <<INI
 [core]
 idle-time=0
 [shell]
 panel-position=none
 locking=false
+[keyboard]
+keymap_layout=$layout
 INI
 socket=zv-weston-$$
 XDG_RUNTIME_DIR="$work/runtime" weston --backend=x11-backend.so --use-pixman --xwayland --socket="$socket" \

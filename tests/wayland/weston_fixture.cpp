@@ -170,3 +170,24 @@ bool WestonTest::WaitForSnakeMoving() {
 bool WestonTest::ShowsOnX11(const std::string& title) {
     return FindWindowByTitle(xwayland(), title, game_->pid()) != None;
 }
+
+bool WestonTest::StartNatively() {
+    for (int round = 0; round < 20; ++round) {
+        Press(XK_F2);
+        Press(XK_F3);
+        if (WaitForArena(std::chrono::milliseconds(500))) return true;
+    }
+    return false;
+}
+
+void WestonTest::SteerPlayer2(const char* up, const char* down) {
+    for (const bool turnUp : {true, false}) {
+        SCOPED_TRACE(turnUp ? "up" : "down");
+        Press(XK_F2, {XK_Shift_L});
+        ASSERT_TRUE(WaitForMessage()) << "Shift+F2 brought up no level message";
+        PressAt(turnUp ? up : down);
+        Press(XK_F3);
+        ASSERT_TRUE(WaitForArena()) << "F3 did not start the level";
+        EXPECT_TRUE(WaitForCells(kSnake2Magenta, turnUp)) << "player 2 did not turn";
+    }
+}

@@ -62,6 +62,14 @@ class WestonTest : public ::testing::Test {
     // Waits until player 1's head, moving left along the start row, has been seen in two places.
     bool WaitForSnakeMoving();
 
+    // Starts a one-player game in a native Wayland game: keys reach its window
+    // once weston has shown and activated it, so until the arena shows, each
+    // round starts a new game. False if the arena never showed.
+    bool StartNatively();
+    // Player 2 turns up, then down, with the keys at these places, in a new
+    // two-player game each time.
+    void SteerPlayer2(const char* up, const char* down);
+
     Window mainWindow_ = None;
 
   private:

@@ -52,6 +52,14 @@ struct LayoutCase {
 
 const LayoutCase kLayouts[] = {{"us", "AD02", "AB02"}, {"fr", "AB01", "AB02"}, {"ru", "AD02", "AB02"}};
 
+// The keys of the layout this run's compositor has; null for another one.
+const LayoutCase* LayoutKeys() {
+    const char* layout = std::getenv("ZV_LAYOUT");
+    for (const LayoutCase& c : kLayouts)
+        if (layout && std::string(layout) == c.layout) return &c;
+    return nullptr;
+}
+
 }  // namespace
 
 TEST_F(WestonTest, WithoutAChoiceOfTheUsersTheGameRunsOnX11) {
@@ -145,36 +153,31 @@ TEST_F(WestonTest, TheKeyConflictBoxOpensOverItsDialog) {
 }
 
 TEST_F(WestonTest, Player2SteersByKeyPlace) {
-    const char* layout = std::getenv("ZV_LAYOUT");
-    const LayoutCase* keys = nullptr;
-    for (const LayoutCase& c : kLayouts)
-        if (layout && std::string(layout) == c.layout) keys = &c;
-    ASSERT_NE(keys, nullptr) << "no keys known for the layout " << (layout ? layout : "(none)");
-
+    const LayoutCase* keys = LayoutKeys();
+    ASSERT_NE(keys, nullptr) << "no keys known for this layout";
     StartGame(nullptr);
     ASSERT_NE(WaitForMainWindowOnX11(), None) << "the main window did not show on Xwayland";
-    for (const bool up : {true, false}) {
-        SCOPED_TRACE(up ? "up" : "down");
-        Press(XK_F2, {XK_Shift_L});
-        ASSERT_TRUE(WaitForMessage()) << "Shift+F2 brought up no level message";
-        PressAt(up ? keys->up : keys->down);
-        Press(XK_F3);
-        ASSERT_TRUE(WaitForArena()) << "F3 did not start the level";
-        EXPECT_TRUE(WaitForCells(kSnake2Magenta, up)) << "player 2 did not turn";
-    }
+    SteerPlayer2(keys->up, keys->down);
 }
 
 TEST_F(WestonTest, AskedForWaylandTheGameStartsAndPlays) {
     StartGame("wayland");
-    // Keys reach the window once weston has shown and activated it: until the
-    // arena shows, each round starts a new game.
-    bool started = false;
-    for (int round = 0; round < 20 && !started; ++round) {
-        Press(XK_F2);
-        Press(XK_F3);
-        started = WaitForArena(std::chrono::milliseconds(500));
-    }
-    ASSERT_TRUE(started) << "F2 then F3 never showed the arena";
+    ASSERT_TRUE(StartNatively()) << "F2 then F3 never showed the arena";
     EXPECT_TRUE(WaitForSnakeMoving()) << "the snake did not move";
     EXPECT_FALSE(ShowsOnX11(kMainTitle)) << "a native Wayland game showed an X window";
+}
+
+// Natively the keys go by their places as on X11: the compositor's key numbers
+// are the X key codes of the same places.
+TEST_F(WestonTest, NativelyPlayer2AndTheAccessKeysGoByKeyPlace) {
+    const LayoutCase* keys = LayoutKeys();
+    ASSERT_NE(keys, nullptr) << "no keys known for this layout";
+    StartGame("wayland");
+    ASSERT_TRUE(StartNatively()) << "F2 then F3 never showed the arena";
+    // Alt+G, P: Game, Pause, by the keys' places.
+    PressAt("AC05", {XK_Alt_L});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    PressAt("AD10");
+    ASSERT_TRUE(WaitForMessage()) << "Alt+G then P did not pause the game";
+    SteerPlayer2(keys->up, keys->down);
 }
