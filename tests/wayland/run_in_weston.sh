@@ -41,6 +41,10 @@ idle-time=0
 [shell]
 panel-position=none
 locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
 [keyboard]
 keymap_layout=$layout
 INI

@@ -72,6 +72,11 @@ void WestonTest::TearDown() {
         EXPECT_TRUE(game_->Running()) << "the game ended during the test";
     }
     game_.reset();
+    // weston keeps showing a window of a game that has gone for a moment: the
+    // next test, which may read the screen, starts once no play field shows there.
+    EXPECT_TRUE(WaitUntil(kReactionTimeout, [&] {
+        return !FindFieldOrigin(TakeScreenshot(outer(), DefaultRootWindow(outer())));
+    })) << "the game's play field still showed after it ended";
 }
 
 void WestonTest::StartGame(const char* platform) {

@@ -152,8 +152,8 @@ class KeyboardLayoutTest : public QObject {
         const xkb_rule_names names{"evdev", "pc105", "fr,ru", "", ""};
         xkb_keymap* keymap = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
         QVERIFY(keymap);
-        const std::unique_ptr<char, void (*)(void*)> text(xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1),
-                                                          std::free);
+        const std::unique_ptr<char, void (*)(void*)> text(
+            xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1), std::free);
         xkb_keymap_unref(keymap);
         xkb_context_unref(context);
         const auto layout = KeyboardLayout::fromText(text.get());
