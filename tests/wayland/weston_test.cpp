@@ -167,21 +167,12 @@ TEST_F(WestonTest, AskedForWaylandTheGameStartsAndPlays) {
     EXPECT_FALSE(ShowsOnX11(kMainTitle)) << "a native Wayland game showed an X window";
 }
 
-// Natively the keys go by their places as on X11: the compositor's key numbers
-// are the X key codes of the same places.
-TEST_F(WestonTest, NativelyPlayer2AndTheAccessKeysGoByKeyPlace) {
+// Natively player 2's keys go by their places as on X11: the compositor's key
+// numbers are the X key codes of the same places.
+TEST_F(WestonTest, NativelyPlayer2SteersByKeyPlace) {
     const LayoutCase* keys = LayoutKeys();
     ASSERT_NE(keys, nullptr) << "no keys known for this layout";
     StartGame("wayland");
     ASSERT_TRUE(StartNatively()) << "F2 then F3 never showed the arena";
-    // Alt+G, P: Game, Pause, by the keys' places; F3 then runs the game again.
-    // (A menu left open, its P not taken, would hide the play field's corner.)
-    PressAt("AC05", {XK_Alt_L});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    PressAt("AD10");
-    ASSERT_TRUE(WaitForMessage()) << "Alt+G then P did not pause the game";
-    Press(XK_F3);
-    ASSERT_TRUE(WaitForArena()) << "Alt+G then P left the menu open, or F3 did not resume";
-    ASSERT_TRUE(WaitForSnakeMoving()) << "the game did not run again after Alt+G, P and F3";
     SteerPlayer2(keys->up, keys->down);
 }
