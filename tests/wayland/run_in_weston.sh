@@ -35,6 +35,8 @@ trap 'exit 130' INT TERM HUP
 start_xvfb "$work"
 setxkbmap -layout "$layout"
 mkdir -m 700 "$work/runtime"
+# No window animations, so that what the tests read from the screen is never
+# half faded; the keymap the compositor gives its native clients is LAYOUT too.
 cat >"$work/weston.ini" <<INI
 [core]
 idle-time=0
