@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/main/platform/over_main_window.h"
 #include "ui/main/platform/window_manager_hints.h"
-#include "ui/main/widgets/over_main_window.h"
 #include "ui/main/widgets/window_kind.h"
 
 namespace {
