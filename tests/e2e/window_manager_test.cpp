@@ -255,8 +255,22 @@ TEST_F(WindowManagerTest, AfterAMessageBoxTheWindowItSpeaksForHasTheFocus) {
         const Window box = WaitForWindow(c.box);
         ASSERT_NE(box, None) << "no message box";
         ASSERT_TRUE(WaitForFocus(box)) << "the message box took no focus";
-        // It belongs to the window it speaks for and, like every secondary window, stays out of the taskbar.
-        EXPECT_EQ(TransientFor(display(), box), window);
+        // It names the main window as its own, as every secondary window does
+        // (weston's shell crashed on a box transient for a tool window), stands
+        // above the window it speaks for, also once that one is activated as a
+        // click would, and stays out of the taskbar.
+        EXPECT_EQ(TransientFor(display(), box), mainWindow_);
+        EXPECT_TRUE(WaitUntil(kReactionTimeout, [&] { return StackedAbove(display(), box, window); }));
+        ActivateWindow(display(), window);
+        // The manager handles its requests in order: once the main window shows
+        // the state asked for after the activation, the activation is done.
+        SetWindowState(display(), mainWindow_, "_NET_WM_STATE_DEMANDS_ATTENTION", true);
+        EXPECT_TRUE(WaitUntil(kReactionTimeout, [&] {
+            return HasAtom(display(), mainWindow_, "_NET_WM_STATE", "_NET_WM_STATE_DEMANDS_ATTENTION");
+        }));
+        SetWindowState(display(), mainWindow_, "_NET_WM_STATE_DEMANDS_ATTENTION", false);
+        EXPECT_TRUE(StackedAbove(display(), box, window)) << "the box went below \"" << c.window << "\"";
+        EXPECT_TRUE(WaitForFocus(box)) << "activating \"" << c.window << "\" left the box without the focus";
         for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
             EXPECT_TRUE(HasAtom(display(), box, "_NET_WM_STATE", state)) << state;
         // The game's icon, also over a tool window that has none.

@@ -3,6 +3,7 @@
 
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -75,6 +76,13 @@ bool HasProperty(Display* display, Window window, const char* property) {
 Window TransientFor(Display* display, Window window) {
     Window parent = None;
     return XGetTransientForHint(display, window, &parent) ? parent : None;
+}
+
+bool StackedAbove(Display* display, Window upper, Window lower) {
+    const std::vector<unsigned long> stack =
+        Longs(display, DefaultRootWindow(display), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+    const auto at = [&](Window w) { return std::find(stack.begin(), stack.end(), w); };
+    return at(upper) != stack.end() && at(lower) != stack.end() && at(upper) > at(lower);
 }
 
 MotifHints ReadMotifHints(Display* display, Window window) {

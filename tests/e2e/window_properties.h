@@ -22,6 +22,10 @@ bool HasProperty(Display* display, Window window, const char* property);
 // WM_TRANSIENT_FOR, None if it is not set.
 Window TransientFor(Display* display, Window window);
 
+// Whether the window manager stacks upper above lower (_NET_CLIENT_LIST_STACKING, bottom first);
+// false where either is not listed.
+bool StackedAbove(Display* display, Window upper, Window lower);
+
 // _MOTIF_WM_HINTS: which fields count, the functions and the decorations.
 struct MotifHints {
     bool set = false;

@@ -35,12 +35,20 @@ trap 'exit 130' INT TERM HUP
 start_xvfb "$work"
 setxkbmap -layout "$layout"
 mkdir -m 700 "$work/runtime"
-cat >"$work/weston.ini" <<'INI'
+# No window animations, so that what the tests read from the screen is never
+# half faded; the keymap the compositor gives its native clients is LAYOUT too.
+cat >"$work/weston.ini" <<INI
 [core]
 idle-time=0
 [shell]
 panel-position=none
 locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+[keyboard]
+keymap_layout=$layout
 INI
 socket=zv-weston-$$
 XDG_RUNTIME_DIR="$work/runtime" weston --backend=x11-backend.so --use-pixman --xwayland --socket="$socket" \
@@ -64,6 +72,11 @@ fi
 export ZV_OUTER_DISPLAY=$DISPLAY ZV_LAYOUT=$layout
 status=0
 DISPLAY=$xwayland WAYLAND_DISPLAY=$socket XDG_RUNTIME_DIR="$work/runtime" "$tests" "$@" "$game" || status=$?
+if ! kill -0 "$weston_pid" 2>/dev/null; then
+    echo "weston ended during the tests" >&2
+    weston_pid=
+    status=1
+fi
 if [[ $status -ne 0 ]]; then
     echo "--- weston's log:" >&2
     tail -n 20 "$work/weston.log" >&2

@@ -72,6 +72,11 @@ void WestonTest::TearDown() {
         EXPECT_TRUE(game_->Running()) << "the game ended during the test";
     }
     game_.reset();
+    // weston keeps showing a window of a game that has gone for a moment: the
+    // next test, which may read the screen, starts once no play field shows there.
+    EXPECT_TRUE(WaitUntil(kReactionTimeout, [&] {
+        return !FindFieldOrigin(TakeScreenshot(outer(), DefaultRootWindow(outer())));
+    })) << "the game's play field still showed after it ended";
 }
 
 void WestonTest::StartGame(const char* platform) {
@@ -109,8 +114,8 @@ void WestonTest::PressTimes(KeySym key, int count) {
     PressKeyTimes(outer(), key, count);
 }
 
-void WestonTest::PressAt(const char* place) {
-    PressKeyCode(outer(), KeyAt(outer(), place));
+void WestonTest::PressAt(const char* place, std::initializer_list<KeySym> modifiers) {
+    PressKeyCode(outer(), KeyAt(outer(), place), modifiers);
 }
 
 Window WestonTest::WaitForWindow(const std::string& title) {
@@ -169,4 +174,25 @@ bool WestonTest::WaitForSnakeMoving() {
 
 bool WestonTest::ShowsOnX11(const std::string& title) {
     return FindWindowByTitle(xwayland(), title, game_->pid()) != None;
+}
+
+bool WestonTest::StartNatively() {
+    for (int round = 0; round < 20; ++round) {
+        Press(XK_F2);
+        Press(XK_F3);
+        if (WaitForArena(std::chrono::milliseconds(500))) return true;
+    }
+    return false;
+}
+
+void WestonTest::SteerPlayer2(const char* up, const char* down) {
+    for (const bool turnUp : {true, false}) {
+        SCOPED_TRACE(turnUp ? "up" : "down");
+        Press(XK_F2, {XK_Shift_L});
+        ASSERT_TRUE(WaitForMessage()) << "Shift+F2 brought up no level message";
+        PressAt(turnUp ? up : down);
+        Press(XK_F3);
+        ASSERT_TRUE(WaitForArena()) << "F3 did not start the level";
+        EXPECT_TRUE(WaitForCells(kSnake2Magenta, turnUp)) << "player 2 did not turn";
+    }
 }

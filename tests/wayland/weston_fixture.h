@@ -43,7 +43,7 @@ class WestonTest : public ::testing::Test {
     void Press(KeySym key, std::initializer_list<KeySym> modifiers = {});
     void PressTimes(KeySym key, int count);
     // Presses the key at an XKB place ("AD02" is where a US keyboard has W).
-    void PressAt(const char* place);
+    void PressAt(const char* place, std::initializer_list<KeySym> modifiers = {});
 
     // The game's window with this title on Xwayland, None if it has not shown in time.
     Window WaitForWindow(const std::string& title);
@@ -61,6 +61,14 @@ class WestonTest : public ::testing::Test {
     bool WaitForCells(Rgb colour, bool above);
     // Waits until player 1's head, moving left along the start row, has been seen in two places.
     bool WaitForSnakeMoving();
+
+    // Starts a one-player game in a native Wayland game: keys reach its window
+    // once weston has shown and activated it, so until the arena shows, each
+    // round starts a new game. False if the arena never showed.
+    bool StartNatively();
+    // Player 2 turns up, then down, with the keys at these places, in a new
+    // two-player game each time.
+    void SteerPlayer2(const char* up, const char* down);
 
     Window mainWindow_ = None;
 

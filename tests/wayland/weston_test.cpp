@@ -6,6 +6,7 @@
 // The fixture first: GoogleTest before Xlib.
 // clang-format off
 #include "tests/wayland/weston_fixture.h"
+#include "tests/e2e/window_finder.h"
 #include "tests/e2e/window_properties.h"
 // clang-format on
 
@@ -15,6 +16,9 @@
 #include <thread>
 
 namespace {
+
+const char* const kKeyDialogTitle = "Customize Control ...";
+const char* const kKeyConflictTitle = "Key Conflict";
 
 struct DialogCase {
     const char* title;
@@ -32,7 +36,7 @@ struct DialogCase {
 
 const DialogCase kDialogs[] = {
     // OK lies eight Tabs on from player 1's Up list, five from the lives slider.
-    {"Customize Control ...", XK_o, XK_p, 8, XK_space, true},
+    {kKeyDialogTitle, XK_o, XK_p, 8, XK_space, true},
     {"Game Option", XK_o, XK_g, 5, XK_space, true},
     {"About Zuppler Varduna", XK_h, XK_a, 0, XK_Escape, false},
 };
@@ -47,6 +51,14 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayouts[] = {{"us", "AD02", "AB02"}, {"fr", "AB01", "AB02"}, {"ru", "AD02", "AB02"}};
+
+// The keys of the layout this run's compositor has; null for another one.
+const LayoutCase* LayoutKeys() {
+    const char* layout = std::getenv("ZV_LAYOUT");
+    for (const LayoutCase& c : kLayouts)
+        if (layout && std::string(layout) == c.layout) return &c;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -108,37 +120,59 @@ TEST_F(WestonTest, TheDialogsWorkAndTheKeysReachTheGameAfterEach) {
     }
 }
 
-TEST_F(WestonTest, Player2SteersByKeyPlace) {
-    const char* layout = std::getenv("ZV_LAYOUT");
-    const LayoutCase* keys = nullptr;
-    for (const LayoutCase& c : kLayouts)
-        if (layout && std::string(layout) == c.layout) keys = &c;
-    ASSERT_NE(keys, nullptr) << "no keys known for the layout " << (layout ? layout : "(none)");
-
+// A message box over a settings window (Key Conflict over Customize Control)
+// opens, answers its keys and leaves the compositor running: weston's shell
+// once dereferenced the settings window's missing shell surface as the box's
+// parent and took Xwayland and the game down with it.
+TEST_F(WestonTest, TheKeyConflictBoxOpensOverItsDialog) {
     StartGame(nullptr);
     ASSERT_NE(WaitForMainWindowOnX11(), None) << "the main window did not show on Xwayland";
-    for (const bool up : {true, false}) {
-        SCOPED_TRACE(up ? "up" : "down");
-        Press(XK_F2, {XK_Shift_L});
-        ASSERT_TRUE(WaitForMessage()) << "Shift+F2 brought up no level message";
-        PressAt(up ? keys->up : keys->down);
-        Press(XK_F3);
-        ASSERT_TRUE(WaitForArena()) << "F3 did not start the level";
-        EXPECT_TRUE(WaitForCells(kSnake2Magenta, up)) << "player 2 did not turn";
-    }
+    // Alt+O, P by the keys' places: under Russian they type no Latin letters.
+    PressAt("AD09", {XK_Alt_L});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    PressAt("AD10");
+    const Window dialog = WaitForWindow(kKeyDialogTitle);
+    ASSERT_NE(dialog, None) << "the menu keys did not open Customize Control";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Player 1's Up list, which has the focus, moves to Down Arrow: the key of
+    // player 1's Down. OK lies eight Tabs on.
+    Press(XK_Down);
+    PressTimes(XK_Tab, 8);
+    Press(XK_space);
+    const Window box = WaitForWindow(kKeyConflictTitle);
+    ASSERT_NE(box, None) << "OK showed no Key Conflict box";
+    EXPECT_EQ(TransientFor(xwayland(), box), mainWindow_);
+    ASSERT_TRUE(WaitForXFocus(box)) << "weston did not give the box the focus";
+    Press(XK_Return);
+    ASSERT_TRUE(WaitForWindowGone(kKeyConflictTitle)) << "Enter did not close the box";
+    // The dialog stays open under it. As after the About box, weston gives the
+    // keyboard to no window once the box has gone; the dialog's close box still closes it.
+    ASSERT_TRUE(ShowsOnX11(kKeyDialogTitle)) << "the dialog went with the box";
+    RequestClose(xwayland(), dialog);
+    EXPECT_TRUE(WaitForWindowGone(kKeyDialogTitle)) << "the close box did not close the dialog after the box";
+}
+
+TEST_F(WestonTest, Player2SteersByKeyPlace) {
+    const LayoutCase* keys = LayoutKeys();
+    ASSERT_NE(keys, nullptr) << "no keys known for this layout";
+    StartGame(nullptr);
+    ASSERT_NE(WaitForMainWindowOnX11(), None) << "the main window did not show on Xwayland";
+    SteerPlayer2(keys->up, keys->down);
 }
 
 TEST_F(WestonTest, AskedForWaylandTheGameStartsAndPlays) {
     StartGame("wayland");
-    // Keys reach the window once weston has shown and activated it: until the
-    // arena shows, each round starts a new game.
-    bool started = false;
-    for (int round = 0; round < 20 && !started; ++round) {
-        Press(XK_F2);
-        Press(XK_F3);
-        started = WaitForArena(std::chrono::milliseconds(500));
-    }
-    ASSERT_TRUE(started) << "F2 then F3 never showed the arena";
+    ASSERT_TRUE(StartNatively()) << "F2 then F3 never showed the arena";
     EXPECT_TRUE(WaitForSnakeMoving()) << "the snake did not move";
     EXPECT_FALSE(ShowsOnX11(kMainTitle)) << "a native Wayland game showed an X window";
+}
+
+// Natively player 2's keys go by their places as on X11: the compositor's key
+// numbers are the X key codes of the same places.
+TEST_F(WestonTest, NativelyPlayer2SteersByKeyPlace) {
+    const LayoutCase* keys = LayoutKeys();
+    ASSERT_NE(keys, nullptr) << "no keys known for this layout";
+    StartGame("wayland");
+    ASSERT_TRUE(StartNatively()) << "F2 then F3 never showed the arena";
+    SteerPlayer2(keys->up, keys->down);
 }

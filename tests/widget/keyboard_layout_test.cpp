@@ -2,7 +2,10 @@
 // for each (layout, key, code) the key at that place gives the code Windows
 // gives under that layout, whatever the key types with Shift; and no two keys
 // of one layout share a code.
+#include <xkbcommon/xkbcommon.h>
+
 #include <QtTest>
+#include <memory>
 #include <set>
 
 #include "ui/main/platform/keyboard_layout_x11.h"
@@ -139,6 +142,31 @@ class KeyboardLayoutTest : public QObject {
         QCOMPARE(layout->mainBlockCode(q, 1), int('Q'));
         QCOMPARE(layout->mainBlockCode(q, 2), int('A'));
         QCOMPARE(layout->mainBlockCode(layout->keycodeAt("AB10"), 1), 191);
+    }
+
+    // A Wayland compositor sends its keymap as text; read back, it gives the
+    // codes of the layout it was written from, and the group a key types in is
+    // told by the symbol it typed.
+    void aCompositorsKeymapGivesTheCodesOfItsLayout() {
+        xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+        const xkb_rule_names names{"evdev", "pc105", "fr,ru", "", ""};
+        xkb_keymap* keymap = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
+        QVERIFY(keymap);
+        const std::unique_ptr<char, void (*)(void*)> text(
+            xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1), std::free);
+        xkb_keymap_unref(keymap);
+        xkb_context_unref(context);
+        const auto layout = KeyboardLayout::fromText(text.get());
+        QVERIFY(layout);
+        QVERIFY(!KeyboardLayout::fromText("no keymap"));
+        const std::uint32_t w = layout->keycodeAt("AB01"), digit = layout->keycodeAt("AE01");
+        QCOMPARE(layout->groupTyping(w, XKB_KEY_w), 0u);
+        QCOMPARE(layout->groupTyping(w, XKB_KEY_W), 0u);
+        QCOMPARE(layout->groupTyping(w, XKB_KEY_Cyrillic_ya), 1u);
+        QCOMPARE(layout->groupTyping(w, XKB_KEY_F1), 0u);
+        QCOMPARE(layout->mainBlockCode(w, layout->groupTyping(w, XKB_KEY_w)), int('W'));
+        QCOMPARE(layout->mainBlockCode(w, layout->groupTyping(w, XKB_KEY_Cyrillic_ya)), int('Z'));
+        QCOMPARE(layout->mainBlockCode(digit, layout->groupTyping(digit, XKB_KEY_ampersand)), int('1'));
     }
 
     void keysOutsideTheMainBlockAreLeftToTheirQtKey() {

@@ -30,6 +30,18 @@ std::unique_ptr<KeyboardLayout> KeyboardLayout::fromX11(xcb_connection_t* connec
     return std::unique_ptr<KeyboardLayout>(new KeyboardLayout(context, keymap));
 }
 
+std::unique_ptr<KeyboardLayout> KeyboardLayout::fromText(const char* keymap) {
+    xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    if (context == nullptr) return nullptr;
+    xkb_keymap* map =
+        xkb_keymap_new_from_string(context, keymap, XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    if (map == nullptr) {
+        xkb_context_unref(context);
+        return nullptr;
+    }
+    return std::unique_ptr<KeyboardLayout>(new KeyboardLayout(context, map));
+}
+
 KeyboardLayout::KeyboardLayout(xkb_context* context, xkb_keymap* keymap)
     : context_(context), keymap_(keymap) {
     for (std::size_t n = 0; n < kMainBlockKeys; ++n)
@@ -58,6 +70,20 @@ int KeyboardLayout::mainBlockCode(std::uint32_t keycode, std::uint32_t group) co
     if (keycode == 0 || codes_.empty()) return 0;
     for (std::size_t n = 0; n < kMainBlockKeys; ++n)
         if (keycodes_[n] == keycode) return codes_[group % codes_.size()][n];
+    return 0;
+}
+
+std::uint32_t KeyboardLayout::groupTyping(std::uint32_t keycode, std::uint32_t keysym) const {
+    const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(keymap_, keycode);
+    for (xkb_layout_index_t group = 0; group < groups; ++group) {
+        const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap_, keycode, group);
+        for (xkb_level_index_t level = 0; level < levels; ++level) {
+            const xkb_keysym_t* syms = nullptr;
+            const int count = xkb_keymap_key_get_syms_by_level(keymap_, keycode, group, level, &syms);
+            for (int n = 0; n < count; ++n)
+                if (syms[n] == keysym) return group;
+        }
+    }
     return 0;
 }
 

@@ -1,6 +1,8 @@
 // A keyboard layout read with libxkbcommon: which key of the main block an X key
 // code is, and what that key types without any modifier in each group of the
 // layout. From it comes the virtual-key code Windows gives for the same key.
+// The X server's key codes and those a Wayland compositor hands its clients
+// (the evdev code + 8) name the same places.
 #pragma once
 
 #include <array>
@@ -21,6 +23,8 @@ class KeyboardLayout {
     static std::unique_ptr<KeyboardLayout> fromNames(const char* layout, const char* variant = "");
     // The layout the X server gives its core keyboard now; null if it cannot be read.
     static std::unique_ptr<KeyboardLayout> fromX11(xcb_connection_t* connection, std::int32_t device);
+    // The layout a Wayland compositor sends its clients, as XKB keymap text; null if it is none.
+    static std::unique_ptr<KeyboardLayout> fromText(const char* keymap);
 
     ~KeyboardLayout();
     KeyboardLayout(const KeyboardLayout&) = delete;
@@ -29,6 +33,9 @@ class KeyboardLayout {
     // The code of the key with this X key code in this group (group 0 is the
     // first layout); 0 for a key outside the main block.
     int mainBlockCode(std::uint32_t keycode, std::uint32_t group) const;
+    // The first group in which the key with this X key code types keysym at
+    // some level; 0 where none does.
+    std::uint32_t groupTyping(std::uint32_t keycode, std::uint32_t keysym) const;
     // The X key code of the key at an XKB place ("AC01"); 0 if there is none.
     std::uint32_t keycodeAt(const char* place) const;
 

@@ -1,5 +1,8 @@
 // Keeps the X display's keyboard layout at hand: read on the first key press,
 // dropped when the X server announces a new keymap, read again at the next press.
+// Natively on Wayland the compositor's layout stands in for it: Qt's Wayland
+// plugin gives a key event the same key number, though neither the X keymap
+// nor the group; the group is the one in which the key types what Qt says it typed.
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <QAbstractNativeEventFilter>
@@ -8,6 +11,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "ui/main/platform/compositor_keymap_x11.h"
 #include "ui/main/platform/keyboard_layout_x11.h"
 #include "ui/main/platform/native_key_code.h"
 
@@ -83,6 +87,11 @@ DisplayKeyboard* displayKeyboard() {
 int nativeKeyCode(const QKeyEvent& event) {
     // The scan code of an X key event is its X key code; the modifiers carry the active group.
     if (event.nativeScanCode() == 0) return 0;
-    DisplayKeyboard* keyboard = displayKeyboard();
-    return keyboard ? keyboard->code(event.nativeScanCode(), event.nativeModifiers()) : 0;
+    if (DisplayKeyboard* keyboard = displayKeyboard())
+        return keyboard->code(event.nativeScanCode(), event.nativeModifiers());
+    if (const KeyboardLayout* layout = compositorKeyboardLayout()) {
+        const std::uint32_t keycode = event.nativeScanCode();
+        return layout->mainBlockCode(keycode, layout->groupTyping(keycode, event.nativeVirtualKey()));
+    }
+    return 0;
 }

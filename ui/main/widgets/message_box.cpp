@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/main/platform/over_main_window.h"
 #include "ui/main/platform/window_manager_hints.h"
 #include "ui/main/widgets/window_kind.h"
 
@@ -46,6 +47,7 @@ void showOkMessage(QWidget* owner, QMessageBox::Icon icon, const QString& title,
     keepLinesWhole(*box);
     // A secondary window like the others: fixed, close only, out of the taskbar.
     setWindowKind(*box, WindowKind::FixedDialog);
+    if (owner) standOverMainWindow(*box, *owner);
     box->exec();
     delete box;
     // A window manager gives the focus to a window of its own choosing when the
