@@ -38,7 +38,7 @@ TEST_F(SpeedTest, SnakeMovesAbout64CellsASecondAtTheDefaultSpeed) {
     ASSERT_TRUE(StartGame(shot)) << "F2 then F3 never showed the arena";
 
     std::vector<Sample> samples;
-    WaitUntil(kReactionTimeout, [&] {
+    WaitForGame([&] {
         // The moment of a screenshot is taken as the middle of reading it.
         const Clock::time_point before = Clock::now();
         shot = Shot();

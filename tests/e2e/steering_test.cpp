@@ -6,14 +6,10 @@
 #include <algorithm>
 
 #include "tests/e2e/game_fixture.h"
-#include "tests/e2e/wait_until.h"
 
 using SteeringTest = GameTest;
 
 namespace {
-
-// The message panel is a picture: hardly a cell of it has an arena colour.
-constexpr double kMessageShown = 0.1;
 
 int TopRow(const std::vector<Point>& cells) {
     int top = kRows;
@@ -47,10 +43,10 @@ TEST_F(SteeringTest, UpTurnsTheSnakeAndTheTopWallEndsTheRun) {
 
     // Up the column to the wall: the last arena picture seen shows the head near the top.
     int topSeen = TopRow(above);
-    const bool crashed = WaitUntil(kReactionTimeout, [&] {
+    const bool crashed = WaitForGame([&] {
         shot = Shot();
         const FieldView field = Field(shot);
-        if (field.ArenaShare() < kMessageShown) return true;
+        if (field.ShowsMessage()) return true;
         topSeen = std::min(topSeen, TopRow(field.CellsOf(kSnake1Yellow)));
         return false;
     });
