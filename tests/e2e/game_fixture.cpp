@@ -102,10 +102,17 @@ bool GameTest::WaitForWindowGone(const std::string& title) {
 }
 
 bool GameTest::WaitForArena(Screenshot& shot) {
+    // A picture read while the game repaints the field after a message can be
+    // torn: the field's right part new, its left still the message, so that the
+    // first wall cell seen lies far right of the field's corner. The same corner
+    // in two pictures running is the field's.
+    std::optional<Point> before;
     return WaitForGame([&] {
         shot = Shot();
         const std::optional<Point> origin = FindFieldOrigin(shot);
-        if (!origin) return false;
+        const bool steady = origin && before && origin->x == before->x && origin->y == before->y;
+        before = origin;
+        if (!steady) return false;
         origin_ = *origin;
         return Field(shot).ShowsArena();
     });

@@ -63,8 +63,9 @@ class GameTest : public ::testing::Test {
     // True once the game has no viewable window with this title.
     bool WaitForWindowGone(const std::string& title);
 
-    // Waits until the play field shows the arena (not a picture over it), fills
-    // shot with that screenshot and remembers where the field lies. False on timeout.
+    // Waits until the play field shows the arena (not a picture over it) in two
+    // pictures running, fills shot with the second and remembers where the
+    // field lies. False on timeout.
     bool WaitForArena(Screenshot& shot);
     // F2 (Shift+F2 for two players) then F3, and waits for the arena: the game runs.
     // shot is the first screenshot that shows it.

@@ -82,30 +82,30 @@ bool BelowStart(const Point& c) {
 
 std::vector<Round> RoundsFor(const Layout& l) {
     std::vector<Round> rounds = {
-        {"player 2's W turns up", {{l.up}}, nullptr, kSnake2Magenta, AboveStart},
-        {"player 2's X turns down", {{l.down}}, nullptr, kSnake2Magenta, BelowStart},
+        {"player 2's W turns up", {{l.up}}, nullptr, kSnake2Colour, AboveStart},
+        {"player 2's X turns down", {{l.down}}, nullptr, kSnake2Colour, BelowStart},
         {"player 2's A turns left",
          {{l.up}},
          l.left,
-         kSnake2Magenta,
+         kSnake2Colour,
          [](const Point& c) { return AboveStart(c) && c.x < kStartColumn2; }},
         {"player 2's D turns right",
          {{l.up}},
          l.right,
-         kSnake2Magenta,
+         kSnake2Colour,
          [](const Point& c) { return AboveStart(c) && c.x > kStartColumn2; }},
-        {"7 turns player 1 up", {{"AE07"}}, nullptr, kSnake1Yellow, AboveStart},
-        {"Shift+7 turns player 1 up", {{"AE07", true}}, nullptr, kSnake1Yellow, AboveStart},
+        {"7 turns player 1 up", {{"AE07"}}, nullptr, kSnake1Colour, AboveStart},
+        {"Shift+7 turns player 1 up", {{"AE07", true}}, nullptr, kSnake1Colour, AboveStart},
         // The 1 key is no 7, whatever it types: player 1's Down after it still turns the snake.
         {"the 1 key leaves player 1 alone",
          {{"AE01"}, {"AE01", true}, {nullptr, false, XK_Down}},
          nullptr,
-         kSnake1Yellow,
+         kSnake1Colour,
          BelowStart},
     };
     if (l.notW != nullptr)
         rounds.push_back(
-            {"the key at W's US place is no W", {{l.notW}, {l.down}}, nullptr, kSnake2Magenta, BelowStart});
+            {"the key at W's US place is no W", {{l.notW}, {l.down}}, nullptr, kSnake2Colour, BelowStart});
     return rounds;
 }
 

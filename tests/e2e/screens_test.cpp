@@ -69,7 +69,8 @@ Size Scaled(Size logical, double scale) {
 }
 
 bool ArenaColour(Rgb c) {
-    return c == kEmptyBlue || c == kWallRed || c == kSnake1Yellow || c == kSnake2Magenta || c == kFoodGreen;
+    return c == kEmptyColour || c == kWallColour || c == kSnake1Colour || c == kSnake2Colour ||
+           c == kFoodGreen;
 }
 
 // How many cells a line across the window crosses: runs of arena colours between grid lines.

@@ -23,15 +23,15 @@ TEST_F(SteeringTest, UpTurnsTheSnakeAndTheTopWallEndsTheRun) {
     Screenshot shot;
     ASSERT_TRUE(StartGame(shot)) << "F2 then F3 never showed the arena";
 
-    const std::vector<int> heads = WatchHeadMovingLeft(30, kSnake1Yellow, 3);
+    const std::vector<int> heads = WatchHeadMovingLeft(30, kSnake1Colour, 3);
     ASSERT_EQ(heads.size(), 3u) << "the snake's head did not move along row 30";
     EXPECT_TRUE(std::is_sorted(heads.rbegin(), heads.rend())) << "the head did not move left";
     EXPECT_LE(heads.front(), 30);
 
     Press(XK_Up);
-    ASSERT_TRUE(WaitForCellsAbove(30, kSnake1Yellow, shot)) << "Up did not turn the snake";
+    ASSERT_TRUE(WaitForCellsAbove(30, kSnake1Colour, shot)) << "Up did not turn the snake";
     const std::vector<Point> above = [&] {
-        std::vector<Point> cells = Field(shot).CellsOf(kSnake1Yellow);
+        std::vector<Point> cells = Field(shot).CellsOf(kSnake1Colour);
         cells.erase(std::remove_if(cells.begin(), cells.end(), [](const Point& c) { return c.y >= 30; }),
                     cells.end());
         return cells;
@@ -47,7 +47,7 @@ TEST_F(SteeringTest, UpTurnsTheSnakeAndTheTopWallEndsTheRun) {
         shot = Shot();
         const FieldView field = Field(shot);
         if (field.ShowsMessage()) return true;
-        topSeen = std::min(topSeen, TopRow(field.CellsOf(kSnake1Yellow)));
+        topSeen = std::min(topSeen, TopRow(field.CellsOf(kSnake1Colour)));
         return false;
     });
     ASSERT_TRUE(crashed) << "the level message did not come back; the head was last seen on row " << topSeen;

@@ -1,6 +1,7 @@
 // The main window's load step, its menu commands and its going out of sight.
 #include <cmath>
 
+#include "engine/message_texts.h"
 #include "ui/main/game.h"
 
 namespace {
@@ -38,7 +39,7 @@ void Game::Pause_Game_Click() {
     // A disabled menu item gives no command, whichever way it was reached.
     if (!window.isPauseEnabled()) return;
     if (!window.isPauseChecked())
-        engine.ShowMessage("Paused", "Press F3 to resume", "Press F2 to start a new Game");
+        engine.ShowMessage(kPausedMessage.title, kPausedMessage.firstLine, kPausedMessage.secondLine);
     engine.TogglePause();
 }
 
