@@ -19,6 +19,7 @@
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
 #include "ui/main/widgets/twips.h"
+#include "zv_product.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class SnakeFrmTest : public QObject {
     void cleanup() { delete window; }
 
     void titleIconAndFixedBorder() {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Zuppler Varduna - No sound mode"));
+        QCOMPARE(window->windowTitle(), QStringLiteral(ZV_WINDOW_TITLE));
         QVERIFY(!window->windowIcon().isNull());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->minimumSize(), window->maximumSize());
