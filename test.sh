@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs whatever is missing, builds, and runs every test: the workflow
+# Installs whatever is missing, builds, and runs the whole suite (every test
+# but the Debian package's, which packaging/check-deb.sh runs): the workflow
 # presets of CMakePresets.json. The sanitizer build and the Windows build
 # (against Qt for Windows, built once into a cache by scripts/qt-for-windows.sh)
 # are built first; then the Linux build, whose ctest runs the whole suite side

@@ -1,6 +1,9 @@
 # The product's names and numbers, written once (included once Qt is found). CMake reads them here; the
 # configure step writes them into <build>/product.sh (cmake/product.sh.in) for
-# the shell checks, which source that file rather than spell them again.
+# the shell checks, which source that file rather than spell them again, and
+# into <build>/generated/zv_product.h (cmake/zv_product.h.in) for the C++ code
+# and tests. The texts of the packages, the installer and the manual page spell
+# the game's name in their own sentences.
 
 # The program, the Debian package and the files named after the program.
 set(ZV_PROGRAM zuppler-varduna)
@@ -60,3 +63,4 @@ endif()
 
 string(REPLACE ";" " " ZV_ICON_SIZES_SH "${ZV_ICON_SIZES}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/product.sh.in ${PROJECT_BINARY_DIR}/product.sh @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zv_product.h.in ${PROJECT_BINARY_DIR}/generated/zv_product.h @ONLY)

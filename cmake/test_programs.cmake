@@ -36,7 +36,8 @@ endfunction()
 
 # zv_label_tests(<tier> [SESSION])
 #   Gives every test of the calling folder the labels of its tier (tests that
-#   gtest_discover_tests finds get them through its PROPERTIES instead). With
+#   gtest_discover_tests finds get them through its PROPERTIES instead) and the
+#   check that the build is up to date (ZV_BUILD_CURRENT, tests/CMakeLists.txt). With
 #   SESSION, in a build whose tests run under Wine, each runs in the Wine
 #   session (the wine_session fixture, tests/wine/session.sh) and, unless it
 #   says otherwise, within 300 s.
@@ -47,6 +48,7 @@ function(zv_label_tests tier)
     get_property(tests DIRECTORY PROPERTY TESTS)
     foreach(test IN LISTS tests)
         set_property(TEST ${test} APPEND PROPERTY LABELS ${labels})
+        set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED ${ZV_BUILD_CURRENT})
         if(arg_SESSION AND CMAKE_CROSSCOMPILING_EMULATOR)
             set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED wine_session)
             set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ZV_WINE_SESSION=${ZV_WINE_SESSION})

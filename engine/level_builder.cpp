@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/level_layouts.h"
+#include "engine/message_texts.h"
 #include "engine/saturate.h"
 #include "engine/snake_engine.h"
 
@@ -68,8 +69,7 @@ void SnakeEngine::StartLevel(int level) {
         p.DY = 0;
     }
     pauseStep();
-    ShowMessage("Level " + std::to_string(CurrentLevel), "Press F3 to Continue",
-                "Press F2 to start a new game");
+    ShowMessage(LevelTitle(CurrentLevel), kLevelMessage.firstLine, kLevelMessage.secondLine);
 
     const int layout = layoutOf(CurrentLevel);
     for (int r = 0; r < kWallRunCount; ++r) {

@@ -1,5 +1,6 @@
 // Stopping and restarting the game's clock, and the message panel. The paused
 // state is the check mark of Pause_Game; the clock is Timer1's interval.
+#include "engine/message_texts.h"
 #include "engine/snake_engine.h"
 
 void SnakeEngine::TogglePause() {
@@ -34,7 +35,7 @@ void SnakeEngine::GameOver() {
     // A game ends only from a running game, where this pauses; pausing only when
     // not paused yet keeps the clock stopped even if it were reached while paused.
     pauseStep();
-    ShowMessage("Game Over", "Press F3 to Continue", "Press F2 to Start a new game");
+    ShowMessage(kGameOverMessage.title, kGameOverMessage.firstLine, kGameOverMessage.secondLine);
     window_.setPauseEnabled(false);
     window_.setWireFrameEnabled(true);
 }

@@ -2,15 +2,10 @@
 // at once; a food item moves the Number label instead of painting.
 #include <string>
 
+#include "engine/arena_colours.h"
 #include "engine/snake_engine.h"
 
 namespace {
-
-// Colours of the classic 16-colour palette used by the arena.
-constexpr Rgb kEmptyBlue{0, 0, 255};  // 9, light blue
-constexpr Rgb kWallRed{128, 0, 0};    // 4, red
-constexpr Rgb kSnake1{255, 255, 0};   // 14, light yellow
-constexpr Rgb kSnake2{255, 0, 255};   // 13, light magenta
 
 // The 15 twips left unpainted at the right and bottom of every cell: the grid.
 constexpr int kGridTwips = 15;
@@ -22,13 +17,13 @@ constexpr int kNumberTopOffset = -50;
 Rgb cellColour(std::int16_t code) {
     switch (code) {
         case CellWall:
-            return kWallRed;
+            return kWallColour;
         case CellSnake1:
-            return kSnake1;
+            return kSnake1Colour;
         case CellSnake2:
-            return kSnake2;
+            return kSnake2Colour;
         default:
-            return kEmptyBlue;
+            return kEmptyColour;
     }
 }
 

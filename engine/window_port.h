@@ -4,13 +4,9 @@
 // menu command, a key press or a tick.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-};
+#include "engine/rgb.h"
 
 class WindowPort {
   public:

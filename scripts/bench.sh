@@ -47,9 +47,8 @@ done
 QT_QPA_PLATFORM=offscreen run "$bin/game_tick_bench"
 
 # The whole program on a display of its own.
-xvfb_log=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$xvfb_log" 2>/dev/null &
-xvfb_pid=$!
+source tests/e2e/xvfb.sh
+xvfb_work=$(mktemp -d)
 game_pid=""
 stop_game() {
     [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
@@ -59,12 +58,11 @@ stop_game() {
 
 cleanup() {
     stop_game
-    kill "$xvfb_pid" 2>/dev/null || true
-    rm -f "$xvfb_log"
+    stop_xvfb
+    rm -rf "$xvfb_work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [[ -s "$xvfb_log" ]] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$xvfb_log")"
+start_xvfb "$xvfb_work" 1280x1024x24 -br
 export QT_QPA_PLATFORM=xcb
 log "Xvfb on $DISPLAY"
 

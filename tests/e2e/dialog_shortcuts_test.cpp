@@ -33,8 +33,6 @@ const OtherWindow kOtherWindows[] = {
     {"About Zuppler Varduna", XK_h, XK_a, {{XK_Escape}}},
 };
 
-// The message panel is a picture: hardly a cell of it has an arena colour.
-constexpr double kMessageShown = 0.1;
 // Time enough for a key to act, were it going to.
 constexpr auto kSettle = std::chrono::milliseconds(500);
 
@@ -66,7 +64,7 @@ TEST_F(DialogShortcutsTest, ShortcutsFromAnotherWindowLeaveTheGameAlone) {
                 Press(stroke.key);
         }
         ASSERT_TRUE(WaitForWindowGone(other.title)) << "the keys did not close the window";
-        EXPECT_LT(Field(Shot()).ArenaShare(), kMessageShown) << "F3 let the game go from the other window";
+        EXPECT_TRUE(Field(Shot()).ShowsMessage()) << "F3 let the game go from the other window";
 
         Focus(mainWindow_);
         Press(XK_F3);

@@ -41,14 +41,14 @@ TEST_F(DialogsTest, KeyDialogRebindsPlayer1UpToB) {
     Press(XK_F3);
     Screenshot shot;
     ASSERT_TRUE(WaitForArena(shot)) << "F2 then F3 never showed the arena";
-    const std::vector<int> heads = WatchHeadMovingLeft(30, kSnake1Yellow, 2);
+    const std::vector<int> heads = WatchHeadMovingLeft(30, kSnake1Colour, 2);
     ASSERT_EQ(heads.size(), 2u) << "the snake did not start left along row 30: the old Up key still steers";
     shot = Shot();
-    for (const Point& cell : Field(shot).CellsOf(kSnake1Yellow))
+    for (const Point& cell : Field(shot).CellsOf(kSnake1Colour))
         EXPECT_EQ(cell.y, 30) << "the old Up key still turned the snake, at column " << cell.x;
 
     Press(XK_b);
-    EXPECT_TRUE(WaitForCellsAbove(30, kSnake1Yellow, shot)) << "B did not turn the snake up";
+    EXPECT_TRUE(WaitForCellsAbove(30, kSnake1Colour, shot)) << "B did not turn the snake up";
 }
 
 TEST_F(DialogsTest, OptionsAndAboutOpenFromTheMenusAndCloseWithKeys) {

@@ -5,18 +5,10 @@
 
 #include "tests/e2e/key_input.h"
 #include "tests/e2e/test_environment.h"
-#include "tests/e2e/wait_until.h"
 #include "tests/e2e/window_finder.h"
+#include "zv_product.h"
 
-const char* const kMainTitle = "Zuppler Varduna - No sound mode";
-
-namespace {
-
-// The arena shows when nearly every cell has an arena colour; the food digit and
-// a window's edge may spoil a few.
-constexpr double kArenaShown = 0.9;
-
-}  // namespace
+const char* const kMainTitle = ZV_WINDOW_TITLE;
 
 void GameTest::SetUp() {
     game_ = std::make_unique<GameProcess>(GameBinary());
@@ -57,12 +49,23 @@ Screenshot GameTest::Shot() const {
     return TakeScreenshot(display(), mainWindow_);
 }
 
+bool GameTest::WaitToSee(const std::function<Sight()>& look) {
+    // A game that has ended will show nothing more: no need to wait for the deadline.
+    return ::WaitToSee(kReactionTimeout, [&] { return game_->Running() ? look() : Sight::Never; });
+}
+
+bool GameTest::WaitForGame(const std::function<bool()>& condition) {
+    return WaitToSee([&] { return condition() ? Sight::Seen : Sight::NotYet; });
+}
+
+Sight GameTest::SnakesShow(const Screenshot& shot, bool shown) const {
+    if (shown) return Sight::Seen;
+    return Field(shot).ShowsMessage() ? Sight::Never : Sight::NotYet;
+}
+
 Window GameTest::WaitForWindow(const std::string& title) {
     Window found = None;
-    // A game that has ended will show nothing: no need to wait for the deadline.
-    WaitUntil(kReactionTimeout, [&] {
-        return (found = FindWindowByTitle(display(), title, game_->pid())) != None || !game_->Running();
-    });
+    WaitForGame([&] { return (found = FindWindowByTitle(display(), title, game_->pid())) != None; });
     return found;
 }
 
@@ -76,7 +79,7 @@ bool GameTest::WaitForFocus(Window window) {
     // with the focus the test gave the main window a moment before. Give it to
     // the window, as a click on it would.
     if (WindowsProgram()) Focus(window);
-    return WaitUntil(kReactionTimeout, [&] {
+    return WaitForGame([&] {
         Window focus = None;
         int revertTo = 0;
         XGetInputFocus(display(), &focus, &revertTo);
@@ -96,16 +99,23 @@ bool GameTest::WaitForFocus(Window window) {
 }
 
 bool GameTest::WaitForWindowGone(const std::string& title) {
-    return WaitUntil(kReactionTimeout, [&] { return !Shows(title); });
+    return WaitForGame([&] { return !Shows(title); });
 }
 
 bool GameTest::WaitForArena(Screenshot& shot) {
-    return WaitUntil(kReactionTimeout, [&] {
+    // A picture read while the game repaints the field after a message can be
+    // torn: the field's right part new, its left still the message, so that the
+    // first wall cell seen lies far right of the field's corner. The same corner
+    // in two pictures running is the field's.
+    std::optional<Point> before;
+    return WaitForGame([&] {
         shot = Shot();
         const std::optional<Point> origin = FindFieldOrigin(shot);
-        if (!origin) return false;
+        const bool steady = origin && before && origin->x == before->x && origin->y == before->y;
+        before = origin;
+        if (!steady) return false;
         origin_ = *origin;
-        return Field(shot).ArenaShare() >= kArenaShown;
+        return Field(shot).ShowsArena();
     });
 }
 
@@ -120,20 +130,20 @@ bool GameTest::StartGame(Screenshot& shot, bool twoPlayers) {
 
 std::vector<int> GameTest::WatchHeadMovingLeft(int y, Rgb colour, int count) {
     std::vector<int> heads;
-    WaitUntil(kReactionTimeout, [&] {
+    WaitToSee([&] {
         const Screenshot shot = Shot();
         const std::optional<int> head = Field(shot).LeftmostInRow(y, colour);
         if (head && (heads.empty() || *head != heads.back())) heads.push_back(*head);
-        return int(heads.size()) >= count;
+        return SnakesShow(shot, int(heads.size()) >= count);
     });
     return heads;
 }
 
 bool GameTest::WaitForCellsAbove(int y, Rgb colour, Screenshot& shot) {
-    return WaitUntil(kReactionTimeout, [&] {
+    return WaitToSee([&] {
         shot = Shot();
-        for (const Point& cell : Field(shot).CellsOf(colour))
-            if (cell.y < y) return true;
-        return false;
+        bool above = false;
+        for (const Point& cell : Field(shot).CellsOf(colour)) above = above || cell.y < y;
+        return SnakesShow(shot, above);
     });
 }

@@ -11,6 +11,7 @@
 // clang-format on
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "tests/e2e/game_process.h"
 #include "tests/e2e/play_field.h"
 #include "tests/e2e/screenshot.h"
+#include "tests/e2e/wait_until.h"
 
 extern const char* const kMainTitle;
 
@@ -38,6 +40,16 @@ class GameTest : public ::testing::Test {
     void Focus(Window window);
     Screenshot Shot() const;
 
+    // Waits up to kReactionTimeout until look() says Seen; false at once when it
+    // says Never or the game has ended.
+    bool WaitToSee(const std::function<Sight()>& look);
+    // Waits up to kReactionTimeout until condition() holds; false at once when the game has ended.
+    bool WaitForGame(const std::function<bool()>& condition);
+    // What shot says of a wait for the moving snakes to show something: Never
+    // once a message covers the play field (a snake crashed, or the game is
+    // over), since nothing moves under a message until F3.
+    Sight SnakesShow(const Screenshot& shot, bool shown) const;
+
     // The game's viewable window with this title, None if it has not appeared in time.
     Window WaitForWindow(const std::string& title);
     // Whether the game shows a viewable window with this title right now.
@@ -51,8 +63,9 @@ class GameTest : public ::testing::Test {
     // True once the game has no viewable window with this title.
     bool WaitForWindowGone(const std::string& title);
 
-    // Waits until the play field shows the arena (not a picture over it), fills
-    // shot with that screenshot and remembers where the field lies. False on timeout.
+    // Waits until the play field shows the arena (not a picture over it) in two
+    // pictures running, fills shot with the second and remembers where the
+    // field lies. False on timeout.
     bool WaitForArena(Screenshot& shot);
     // F2 (Shift+F2 for two players) then F3, and waits for the arena: the game runs.
     // shot is the first screenshot that shows it.
@@ -65,7 +78,7 @@ class GameTest : public ::testing::Test {
     // or the time is up.
     std::vector<int> WatchHeadMovingLeft(int y, Rgb colour, int count);
     // Waits until cells of colour show above row y (a snake turned up); shot is
-    // the screenshot that shows them. False on timeout.
+    // the screenshot that shows them. False on timeout, or once a message covers the field.
     bool WaitForCellsAbove(int y, Rgb colour, Screenshot& shot);
 
     GameProcess& game() { return *game_; }

@@ -121,7 +121,7 @@ TEST_F(KeyTableTest, EveryListEntryBoundToUpTurnsTheSnake) {
             Press(XK_F3);
             Screenshot shot;
             ASSERT_TRUE(WaitForArena(shot)) << "F2 then F3 never showed the arena";
-            turned = WaitForCellsAbove(30, kSnake1Yellow, shot);
+            turned = WaitForCellsAbove(30, kSnake1Colour, shot);
             // Caps Lock is a lock: undo it, so the keys after it reach the game as before.
             if (entry.key == XK_Caps_Lock) Press(XK_Caps_Lock);
             if (!turned && attempt == 1)

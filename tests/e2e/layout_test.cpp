@@ -21,7 +21,6 @@
 #include "tests/e2e/game_fixture.h"
 #include "tests/e2e/key_input.h"
 #include "tests/e2e/test_environment.h"
-#include "tests/e2e/wait_until.h"
 
 namespace {
 
@@ -55,9 +54,6 @@ const char* const kKeyDialogTitle = "Customize Control ...";
 constexpr int kEntryOf7 = 42;
 constexpr int kTabsToOk = 8;
 
-// The message panel is a picture: hardly a cell of it has an arena colour.
-constexpr double kMessageShown = 0.1;
-
 // Both snakes start on row 30: player 1 at column 30 heading left, player 2 at column 50 heading right.
 constexpr int kStartRow = 30;
 constexpr int kStartColumn2 = 50;
@@ -86,30 +82,30 @@ bool BelowStart(const Point& c) {
 
 std::vector<Round> RoundsFor(const Layout& l) {
     std::vector<Round> rounds = {
-        {"player 2's W turns up", {{l.up}}, nullptr, kSnake2Magenta, AboveStart},
-        {"player 2's X turns down", {{l.down}}, nullptr, kSnake2Magenta, BelowStart},
+        {"player 2's W turns up", {{l.up}}, nullptr, kSnake2Colour, AboveStart},
+        {"player 2's X turns down", {{l.down}}, nullptr, kSnake2Colour, BelowStart},
         {"player 2's A turns left",
          {{l.up}},
          l.left,
-         kSnake2Magenta,
+         kSnake2Colour,
          [](const Point& c) { return AboveStart(c) && c.x < kStartColumn2; }},
         {"player 2's D turns right",
          {{l.up}},
          l.right,
-         kSnake2Magenta,
+         kSnake2Colour,
          [](const Point& c) { return AboveStart(c) && c.x > kStartColumn2; }},
-        {"7 turns player 1 up", {{"AE07"}}, nullptr, kSnake1Yellow, AboveStart},
-        {"Shift+7 turns player 1 up", {{"AE07", true}}, nullptr, kSnake1Yellow, AboveStart},
+        {"7 turns player 1 up", {{"AE07"}}, nullptr, kSnake1Colour, AboveStart},
+        {"Shift+7 turns player 1 up", {{"AE07", true}}, nullptr, kSnake1Colour, AboveStart},
         // The 1 key is no 7, whatever it types: player 1's Down after it still turns the snake.
         {"the 1 key leaves player 1 alone",
          {{"AE01"}, {"AE01", true}, {nullptr, false, XK_Down}},
          nullptr,
-         kSnake1Yellow,
+         kSnake1Colour,
          BelowStart},
     };
     if (l.notW != nullptr)
         rounds.push_back(
-            {"the key at W's US place is no W", {{l.notW}, {l.down}}, nullptr, kSnake2Magenta, BelowStart});
+            {"the key at W's US place is no W", {{l.notW}, {l.down}}, nullptr, kSnake2Colour, BelowStart});
     return rounds;
 }
 
@@ -136,19 +132,21 @@ class LayoutTest : public GameTest, public ::testing::WithParamInterface<Layout>
     // True once the level message (or any picture) covers the play field, so
     // that no screenshot after it can show the arena of the game before.
     bool WaitForMessage() {
-        return WaitUntil(kReactionTimeout, [&] {
+        return WaitForGame([&] {
             const Screenshot shot = Shot();
             const std::optional<Point> origin = FindFieldOrigin(shot);
-            return !origin || FieldView(shot, *origin).ArenaShare() < kMessageShown;
+            return !origin || FieldView(shot, *origin).ShowsMessage();
         });
     }
 
+    // Waits until a cell of colour shows where seen says; gives up once a snake
+    // has crashed, since the message then covers the field until F3.
     bool WaitForCell(Rgb colour, const std::function<bool(const Point&)>& seen) {
-        return WaitUntil(kReactionTimeout, [&] {
+        return WaitToSee([&] {
             const Screenshot shot = Shot();
-            for (const Point& cell : Field(shot).CellsOf(colour))
-                if (seen(cell)) return true;
-            return false;
+            bool shown = false;
+            for (const Point& cell : Field(shot).CellsOf(colour)) shown = shown || seen(cell);
+            return SnakesShow(shot, shown);
         });
     }
 };
@@ -190,7 +188,7 @@ TEST_P(LayoutTest, DefaultKeysAndADigitSteer) {
             ASSERT_TRUE(WaitForCell(round.colour, AboveStart)) << "the snake did not go up first";
             PressAt({round.later});
         }
-        EXPECT_TRUE(WaitForCell(round.colour, round.seen)) << "the snake did not turn";
+        ASSERT_TRUE(WaitForCell(round.colour, round.seen)) << "the snake did not turn";
     }
 }
 

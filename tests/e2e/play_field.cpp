@@ -14,7 +14,7 @@ int Pixels(int twips) {
 }
 
 bool IsArenaColour(Rgb c) {
-    return c == kEmptyBlue || c == kWallRed || c == kSnake1Yellow || c == kSnake2Magenta;
+    return c == kEmptyColour || c == kWallColour || c == kSnake1Colour || c == kSnake2Colour;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ bool WallCellAt(const Screenshot& shot, int x, int y) {
     const Span cell = CellSpan(1);
     for (int dy = cell.begin; dy < cell.end; ++dy)
         for (int dx = cell.begin; dx < cell.end; ++dx)
-            if (!shot.Contains(x + dx, y + dy) || shot.At(x + dx, y + dy) != kWallRed) return false;
+            if (!shot.Contains(x + dx, y + dy) || shot.At(x + dx, y + dy) != kWallColour) return false;
     return true;
 }
 
@@ -40,7 +40,7 @@ bool WallCellAt(const Screenshot& shot, int x, int y) {
 std::optional<Point> FindFieldOrigin(const Screenshot& shot) {
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
-            if (shot.At(x, y) == kWallRed && WallCellAt(shot, x, y)) return Point{x, y};
+            if (shot.At(x, y) == kWallColour && WallCellAt(shot, x, y)) return Point{x, y};
     return std::nullopt;
 }
 

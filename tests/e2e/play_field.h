@@ -42,6 +42,12 @@ class FieldView {
     // The share of visible cells that show an arena colour (empty, wall or a snake):
     // near 1 when the arena shows, near 0 when a picture covers it.
     double ArenaShare() const;
+    // The arena shows: nearly every visible cell has an arena colour (the food
+    // digit and a window's edge may spoil a few).
+    bool ShowsArena() const { return ArenaShare() >= 0.9; }
+    // A message covers the field: the message panel is a picture, hardly a cell
+    // of it has an arena colour.
+    bool ShowsMessage() const { return ArenaShare() < 0.1; }
 
   private:
     std::optional<Rgb> Pixel(int fieldX, int fieldY) const;

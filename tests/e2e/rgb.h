@@ -1,18 +1,16 @@
-// A pixel colour as read back from the X server, and the colours the game
-// paints its arena in.
+// A pixel colour as read back from the X server (the game's own colour type),
+// and the colours of the arena: the game's own table, engine/arena_colours.h.
 #pragma once
 
 #include <cstdint>
 #include <ostream>
 
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-    friend bool operator!=(Rgb a, Rgb b) { return !(a == b); }
-    friend std::ostream& operator<<(std::ostream& out, Rgb c) {
-        return out << "RGB(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
-    }
-};
+#include "engine/arena_colours.h"
+#include "engine/rgb.h"
+
+inline std::ostream& operator<<(std::ostream& out, Rgb c) {
+    return out << "RGB(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
+}
 
 // Packed as 0xRRGGBB, the form a screenshot keeps its pixels in.
 constexpr std::uint32_t Packed(Rgb c) {
@@ -22,8 +20,8 @@ constexpr Rgb Unpacked(std::uint32_t p) {
     return {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
 }
 
+// The grid between the cells: the play field's background, never painted.
 constexpr Rgb kGridBlack{0, 0, 0};
-constexpr Rgb kEmptyBlue{0, 0, 255};
-constexpr Rgb kWallRed{128, 0, 0};
-constexpr Rgb kSnake1Yellow{255, 255, 0};
-constexpr Rgb kSnake2Magenta{255, 0, 255};
+// The names the window-manager and Wayland tiers still use.
+constexpr Rgb kSnake1Yellow = kSnake1Colour;
+constexpr Rgb kSnake2Magenta = kSnake2Colour;

@@ -69,7 +69,8 @@ Size Scaled(Size logical, double scale) {
 }
 
 bool ArenaColour(Rgb c) {
-    return c == kEmptyBlue || c == kWallRed || c == kSnake1Yellow || c == kSnake2Magenta || c == kFoodGreen;
+    return c == kEmptyColour || c == kWallColour || c == kSnake1Colour || c == kSnake2Colour ||
+           c == kFoodGreen;
 }
 
 // How many cells a line across the window crosses: runs of arena colours between grid lines.
@@ -100,7 +101,7 @@ class ScreensTest : public GameTest {
         XSync(display(), False);
         const Size wanted = Scaled(logical, scale);
         Size size;
-        if (!WaitUntil(kReactionTimeout, [&] { return (size = WindowSize(display(), window)) == wanted; }))
+        if (!WaitForGame([&] { return (size = WindowSize(display(), window)) == wanted; }))
             return ::testing::AssertionFailure() << "the window is " << size << ", not " << wanted;
         const std::pair<Size, Size> hints = SizeHints(display(), window);
         if (!(hints.first == wanted && hints.second == wanted))
@@ -123,15 +124,13 @@ TEST_F(ScreensTest, TheMainWindowTakesItsSizeOnEachMonitorAndShowsTheWholeField)
         ASSERT_TRUE(MoveAndMeasure(mainWindow_, x, logical, scale));
         // Along the middle of a row of cells and down the middle of a column.
         const double cell = 100 / 15.0 * scale;
-        EXPECT_TRUE(WaitUntil(kReactionTimeout,
-                              [&] {
-                                  shot = Shot();
-                                  const int middleRow =
-                                      int(std::lround(WindowSize(display(), mainWindow_).height / 2.0));
-                                  return CellsAlong(shot, 0, middleRow, 1, 0) == kColumns &&
-                                         CellsAlong(shot, int(cell * 40.5), 0, 0, 1) == kRows;
-                              }))
-            << "the field shows " << CellsAlong(shot, 0, shot.height() / 2, 1, 0) << " x "
+        EXPECT_TRUE(WaitForGame([&] {
+            shot = Shot();
+            const int middleRow = int(std::lround(WindowSize(display(), mainWindow_).height / 2.0));
+            return CellsAlong(shot, 0, middleRow, 1, 0) == kColumns &&
+                   CellsAlong(shot, int(cell * 40.5), 0, 0, 1) == kRows;
+        })) << "the field shows "
+            << CellsAlong(shot, 0, shot.height() / 2, 1, 0) << " x "
             << CellsAlong(shot, int(cell * 40.5), 0, 0, 1) << " cells";
     }
 }

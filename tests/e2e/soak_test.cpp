@@ -25,8 +25,6 @@ using SoakTest = GameTest;
 
 namespace {
 
-constexpr double kMessageShown = 0.1;
-
 // Keys a player may hit anywhere. Alt+G is left out on purpose: its menu's
 // access key X ends the program, which is the one thing a soak must not do.
 const KeySym kKeys[] = {
@@ -138,7 +136,7 @@ TEST_F(SoakTest, RandomKeysAndWindowsForAMinute) {
 
     // Still responsive: a new game shows its level message.
     Press(XK_F2);
-    EXPECT_TRUE(WaitUntil(kReactionTimeout, [&] { return Field(Shot()).ArenaShare() < kMessageShown; }))
+    EXPECT_TRUE(WaitForGame([&] { return Field(Shot()).ShowsMessage(); }))
         << "F2 did not bring up the level message after " << events << " events";
 
     std::cout << "[ soak     ] " << events << " events in " << seconds << " s; resident memory "

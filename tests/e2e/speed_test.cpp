@@ -38,12 +38,12 @@ TEST_F(SpeedTest, SnakeMovesAbout64CellsASecondAtTheDefaultSpeed) {
     ASSERT_TRUE(StartGame(shot)) << "F2 then F3 never showed the arena";
 
     std::vector<Sample> samples;
-    WaitUntil(kReactionTimeout, [&] {
+    WaitForGame([&] {
         // The moment of a screenshot is taken as the middle of reading it.
         const Clock::time_point before = Clock::now();
         shot = Shot();
         const Clock::time_point when = before + (Clock::now() - before) / 2;
-        const std::optional<int> head = Field(shot).LeftmostInRow(30, kSnake1Yellow);
+        const std::optional<int> head = Field(shot).LeftmostInRow(30, kSnake1Colour);
         if (!head) return !samples.empty();
         samples.push_back({when, *head});
         return *head <= kStopAtColumn || when - samples.front().when >= kMeasureFor;

@@ -6,14 +6,10 @@
 #include <algorithm>
 
 #include "tests/e2e/game_fixture.h"
-#include "tests/e2e/wait_until.h"
 
 using SteeringTest = GameTest;
 
 namespace {
-
-// The message panel is a picture: hardly a cell of it has an arena colour.
-constexpr double kMessageShown = 0.1;
 
 int TopRow(const std::vector<Point>& cells) {
     int top = kRows;
@@ -27,15 +23,15 @@ TEST_F(SteeringTest, UpTurnsTheSnakeAndTheTopWallEndsTheRun) {
     Screenshot shot;
     ASSERT_TRUE(StartGame(shot)) << "F2 then F3 never showed the arena";
 
-    const std::vector<int> heads = WatchHeadMovingLeft(30, kSnake1Yellow, 3);
+    const std::vector<int> heads = WatchHeadMovingLeft(30, kSnake1Colour, 3);
     ASSERT_EQ(heads.size(), 3u) << "the snake's head did not move along row 30";
     EXPECT_TRUE(std::is_sorted(heads.rbegin(), heads.rend())) << "the head did not move left";
     EXPECT_LE(heads.front(), 30);
 
     Press(XK_Up);
-    ASSERT_TRUE(WaitForCellsAbove(30, kSnake1Yellow, shot)) << "Up did not turn the snake";
+    ASSERT_TRUE(WaitForCellsAbove(30, kSnake1Colour, shot)) << "Up did not turn the snake";
     const std::vector<Point> above = [&] {
-        std::vector<Point> cells = Field(shot).CellsOf(kSnake1Yellow);
+        std::vector<Point> cells = Field(shot).CellsOf(kSnake1Colour);
         cells.erase(std::remove_if(cells.begin(), cells.end(), [](const Point& c) { return c.y >= 30; }),
                     cells.end());
         return cells;
@@ -47,11 +43,11 @@ TEST_F(SteeringTest, UpTurnsTheSnakeAndTheTopWallEndsTheRun) {
 
     // Up the column to the wall: the last arena picture seen shows the head near the top.
     int topSeen = TopRow(above);
-    const bool crashed = WaitUntil(kReactionTimeout, [&] {
+    const bool crashed = WaitForGame([&] {
         shot = Shot();
         const FieldView field = Field(shot);
-        if (field.ArenaShare() < kMessageShown) return true;
-        topSeen = std::min(topSeen, TopRow(field.CellsOf(kSnake1Yellow)));
+        if (field.ShowsMessage()) return true;
+        topSeen = std::min(topSeen, TopRow(field.CellsOf(kSnake1Colour)));
         return false;
     });
     ASSERT_TRUE(crashed) << "the level message did not come back; the head was last seen on row " << topSeen;

@@ -51,10 +51,9 @@ TEST_F(SystemInfoTest, ButtonStartsTheProgramTheRegistryNames) {
     std::remove(marker_.c_str());
     std::remove(decoy_.c_str());
     PressSystemInfo();
-    ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return Exists(marker_); }))
-        << "the program did not start: no " << marker_;
+    ASSERT_TRUE(WaitForGame([&] { return Exists(marker_); })) << "the program did not start: no " << marker_;
     // It got its own path as its one argument, whole.
-    EXPECT_TRUE(WaitUntil(kReactionTimeout, [&] {
+    EXPECT_TRUE(WaitForGame([&] {
         std::ostringstream text;
         text << std::ifstream(marker_).rdbuf();
         return text.str() == "1";

@@ -11,7 +11,7 @@ TEST_F(TwoPlayerTest, ShiftF2AddsTheMagentaSnakeAtItsStartCell) {
     ASSERT_TRUE(StartGame(shot, /*twoPlayers=*/true)) << "Shift+F2 then F3 never showed the arena";
     const FieldView field = Field(shot);
 
-    const std::vector<Point> magenta = field.CellsOf(kSnake2Magenta);
+    const std::vector<Point> magenta = field.CellsOf(kSnake2Colour);
     ASSERT_FALSE(magenta.empty()) << "no magenta snake on the arena";
     // By the first screenshot the snake has run a few cells right of (50, 30).
     for (const Point& cell : magenta) {
@@ -19,7 +19,7 @@ TEST_F(TwoPlayerTest, ShiftF2AddsTheMagentaSnakeAtItsStartCell) {
         EXPECT_GE(cell.x, 49) << "magenta cell left of the start cell";
         EXPECT_LE(cell.x, 70) << "magenta cell far right of the start cell";
     }
-    const std::optional<int> yellowHead = field.LeftmostInRow(30, kSnake1Yellow);
+    const std::optional<int> yellowHead = field.LeftmostInRow(30, kSnake1Colour);
     ASSERT_TRUE(yellowHead.has_value()) << "player 1's snake is missing";
     EXPECT_LE(*yellowHead, 30);
 }

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/arena_colours.h"
 #include "engine/snake_engine.h"
 
+// What the fake's play field shows where nothing was painted.
 constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kRed{128, 0, 0};
-constexpr Rgb kYellow{255, 255, 0};
-constexpr Rgb kMagenta{255, 0, 255};
 
 struct PaintedCell {
     Rgb border = kBlack;

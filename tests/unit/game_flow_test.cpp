@@ -2,6 +2,7 @@
 // of the target state; and how many snakes a game lasts.
 #include <gtest/gtest.h>
 
+#include "engine/message_texts.h"
 #include "fake_window.h"
 #include "game_state.h"
 #include "scripted_environment.h"
@@ -235,13 +236,13 @@ TEST_F(GameFlowTest, EveryTransitionOfTheStateTable) {
         Apply(row.event);
         EXPECT_EQ(StateOf(window), row.to) << "reached " << NameOf(StateOf(window));
         if (row.level != 0) {
-            EXPECT_EQ(window.pauseCaption, "Level " + std::to_string(row.level));
+            EXPECT_EQ(window.pauseCaption, LevelTitle(row.level));
         }
         if (row.to == GameState::Running) {
             EXPECT_EQ(window.interval, game.engine.TickInterval);
         }
         if (row.to == GameState::Paused) {
-            EXPECT_EQ(window.pauseCaption, "Paused");
+            EXPECT_EQ(window.pauseCaption, kPausedMessage.title);
         }
         // F8 toggles the check mark only outside a game.
         const bool outside = row.from == GameState::Start || row.from == GameState::GameOver;
@@ -255,9 +256,9 @@ TEST_F(GameFlowTest, PauseAndResumeShowAndHideThePauseMessage) {
     Reach(GameState::Running);
     game.engine.TickInterval = 41;  // a new speed waits for the next resume
     game.Pause_Game_Click();
-    EXPECT_EQ(window.pauseCaption, "Paused");
-    EXPECT_EQ(window.pressF3, "Press F3 to resume");
-    EXPECT_EQ(window.pressF2, "Press F2 to start a new Game");
+    EXPECT_EQ(window.pauseCaption, kPausedMessage.title);
+    EXPECT_EQ(window.pressF3, kPausedMessage.firstLine);
+    EXPECT_EQ(window.pressF2, kPausedMessage.secondLine);
     EXPECT_EQ(window.interval, 0);
     game.Pause_Game_Click();
     EXPECT_FALSE(window.pauseScreenVisible);
@@ -366,7 +367,7 @@ TEST_F(GameFlowTest, LevelAndScoreSaturateInsteadOfWrapping) {
     game.Pause_Game_Click();
     Apply(Event::NinthItemEaten);
     EXPECT_EQ(game.engine.CurrentLevel, 32767);
-    EXPECT_EQ(window.pauseCaption, "Level 32767");
+    EXPECT_EQ(window.pauseCaption, LevelTitle(32767));
     EXPECT_EQ(game.engine.player(1).Score, 2147483647);
 }
 

@@ -1,13 +1,22 @@
-// The five states of a game, each by all five of its columns.
+// The five states of a game, each by all five of its columns; a message by the
+// texts the game itself shows (engine/message_texts.h).
 #include "game_state.h"
+
+#include "engine/message_texts.h"
 
 namespace {
 
 bool IsLevelTitle(const std::string& t) {
-    if (t.rfind("Level ", 0) != 0 || t.size() == 6) return false;
-    for (std::size_t i = 6; i < t.size(); ++i)
-        if (!(t[i] >= '0' && t[i] <= '9') && !(i == 6 && t[i] == '-')) return false;
+    const std::string prefix = kLevelMessage.title;
+    if (t.rfind(prefix, 0) != 0 || t.size() == prefix.size()) return false;
+    for (std::size_t i = prefix.size(); i < t.size(); ++i)
+        if (!(t[i] >= '0' && t[i] <= '9') && !(i == prefix.size() && t[i] == '-')) return false;
     return true;
+}
+
+// Whether the panel shows these lines under its title.
+bool ShowsLines(const FakeWindow& w, const MessageTexts& message) {
+    return w.pressF3 == message.firstLine && w.pressF2 == message.secondLine;
 }
 
 }  // namespace
@@ -22,14 +31,13 @@ GameState StateOf(const FakeWindow& w) {
         return GameState::Invalid;
     }
     if (w.startScreenVisible || !stopped || !w.pauseChecked) return GameState::Invalid;
-    if (IsLevelTitle(w.pauseCaption) && w.pressF3 == "Press F3 to Continue" &&
-        w.pressF2 == "Press F2 to start a new game" && w.pauseEnabled && !w.wireFrameEnabled)
+    if (IsLevelTitle(w.pauseCaption) && ShowsLines(w, kLevelMessage) && w.pauseEnabled && !w.wireFrameEnabled)
         return GameState::LevelMessage;
-    if (w.pauseCaption == "Paused" && w.pressF3 == "Press F3 to resume" &&
-        w.pressF2 == "Press F2 to start a new Game" && w.pauseEnabled && !w.wireFrameEnabled)
+    if (w.pauseCaption == kPausedMessage.title && ShowsLines(w, kPausedMessage) && w.pauseEnabled &&
+        !w.wireFrameEnabled)
         return GameState::Paused;
-    if (w.pauseCaption == "Game Over" && w.pressF3 == "Press F3 to Continue" &&
-        w.pressF2 == "Press F2 to Start a new game" && !w.pauseEnabled && w.wireFrameEnabled)
+    if (w.pauseCaption == kGameOverMessage.title && ShowsLines(w, kGameOverMessage) && !w.pauseEnabled &&
+        w.wireFrameEnabled)
         return GameState::GameOver;
     return GameState::Invalid;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/message_texts.h"
 #include "fake_window.h"
 #include "game_state.h"
 #include "scripted_environment.h"
@@ -82,7 +83,7 @@ TEST_F(GameTickTest, FoodPlacedInFrontOfASnakeIsEatenInTheSameTick) {
     EXPECT_EQ(engine.FoodOnBoard, FlagFalse);
     EXPECT_EQ(engine.FoodCount, 1);
     EXPECT_EQ(engine.Board.at(29, 30), CellSnake1);
-    EXPECT_TRUE(window.Cell(29, 30).Filled(kYellow));
+    EXPECT_TRUE(window.Cell(29, 30).Filled(kSnake1Colour));
     EXPECT_EQ(window.panels[3], "0");  // the meal shows on the next tick
     Tick();
     EXPECT_EQ(window.panels[3], "20");
@@ -149,7 +150,7 @@ TEST_F(GameTickTest, TheNinthItemEndsTheLevelOnTheTickAfterIt) {
     EXPECT_EQ(engine.player(1).X, 30);
     EXPECT_EQ(engine.player(1).Y, 40);
     EXPECT_EQ(StateOf(window), GameState::LevelMessage);
-    EXPECT_EQ(window.pauseCaption, "Level 2");
+    EXPECT_EQ(window.pauseCaption, LevelTitle(2));
 }
 
 TEST_F(GameTickTest, TwoThresholdsOfScoreBuyTwoLivesOverTwoTicks) {
@@ -192,7 +193,8 @@ TEST_F(GameTickTest, WhenPlayerOneCrashesPlayerTwoDoesNotMove) {
     window.recordHistory = true;
     Tick();
     for (const auto& r : window.history) {
-        EXPECT_FALSE(r.x1 == 4000 && r.y1 == 3900 && r.colour == kMagenta) << "player 2 moved to (41, 40)";
+        EXPECT_FALSE(r.x1 == 4000 && r.y1 == 3900 && r.colour == kSnake2Colour)
+            << "player 2 moved to (41, 40)";
     }
     EXPECT_EQ(engine.player(1).Lives, 4);
     EXPECT_EQ(engine.player(2).Lives, 5);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/message_texts.h"
 #include "fake_window.h"
 #include "game_state.h"
 #include "ui/main/game.h"
@@ -105,7 +106,7 @@ TEST_F(LevelBuilderTest, EveryLevelHasItsWallsStartCellsAndDirections) {
                   (std::vector<int>{layout.x1, layout.y1, layout.dx1, layout.dy1}));
         EXPECT_EQ((std::vector<int>{two.X, two.Y, two.DX, two.DY}),
                   (std::vector<int>{layout.x2, layout.y2, layout.dx2, layout.dy2}));
-        EXPECT_EQ(window.pauseCaption, "Level " + std::to_string(level));
+        EXPECT_EQ(window.pauseCaption, LevelTitle(level));
         EXPECT_EQ(StateOf(window), GameState::LevelMessage);
     }
 }
@@ -127,9 +128,9 @@ TEST_F(LevelBuilderTest, APlacedSnakeShowsOnlyItsStartCell) {
     EXPECT_EQ(one.BodyY[1], 30);
     EXPECT_EQ(one.BodyX[2], 0);
     EXPECT_EQ(one.BodyY[2], 0);
-    EXPECT_TRUE(window.Cell(30, 30).Filled(kYellow));
-    EXPECT_TRUE(window.Cell(1, 1).Filled(kRed));
-    EXPECT_TRUE(window.Cell(2, 2).Filled(kBlue));
+    EXPECT_TRUE(window.Cell(30, 30).Filled(kSnake1Colour));
+    EXPECT_TRUE(window.Cell(1, 1).Filled(kWallColour));
+    EXPECT_TRUE(window.Cell(2, 2).Filled(kEmptyColour));
     EXPECT_EQ(window.misplacedRects, 0);
 }
 
@@ -196,9 +197,9 @@ TEST_F(LevelBuilderTest, ResetArenaPaintsOutlinesInWireframeModeAndDisablesIt) {
     window.wireFrameChecked = true;
     StartGame(1, 2);
     EXPECT_FALSE(window.wireFrameEnabled);
-    EXPECT_EQ(window.Cell(5, 5).border, kBlue);
+    EXPECT_EQ(window.Cell(5, 5).border, kEmptyColour);
     EXPECT_EQ(window.Cell(5, 5).interior, kBlack);
-    EXPECT_EQ(window.Cell(25, 30).border, kRed);
+    EXPECT_EQ(window.Cell(25, 30).border, kWallColour);
     EXPECT_FALSE(window.lastRect.filled);
 }
 

@@ -20,8 +20,8 @@ TEST_F(SetCellTest, EachCodeIsStoredAndPaintedInItsColour) {
     struct Case {
         std::int16_t code;
         Rgb colour;
-    } cases[] = {{CellEmpty, kBlue},     {CellWall, kRed}, {CellSnake1, kYellow},
-                 {CellSnake2, kMagenta}, {7, kBlue},       {-3, kBlue}};
+    } cases[] = {{CellEmpty, kEmptyColour},   {CellWall, kWallColour}, {CellSnake1, kSnake1Colour},
+                 {CellSnake2, kSnake2Colour}, {7, kEmptyColour},       {-3, kEmptyColour}};
     int x = 2;
     for (const Case& c : cases) {
         engine.SetCell(x, 5, c.code);
@@ -30,6 +30,15 @@ TEST_F(SetCellTest, EachCodeIsStoredAndPaintedInItsColour) {
         ++x;
     }
     EXPECT_EQ(window.misplacedRects, 0);
+}
+
+// The one test that holds the arena's colours to their RGB values: every other
+// test takes them from the game's table, so a changed colour fails here alone.
+TEST(ArenaColours, AreTheClassicPalettesRgbValues) {
+    EXPECT_EQ(kEmptyColour, (Rgb{0, 0, 255}));
+    EXPECT_EQ(kWallColour, (Rgb{128, 0, 0}));
+    EXPECT_EQ(kSnake1Colour, (Rgb{255, 255, 0}));
+    EXPECT_EQ(kSnake2Colour, (Rgb{255, 0, 255}));
 }
 
 // The rectangle follows the engine's cell size: cells of 120 x 90 twips show any mix-up
@@ -58,7 +67,7 @@ TEST(SetCellRectangles, RectangleStopsFifteenTwipsShortOfTheNextCell) {
         EXPECT_EQ(window.lastRect.x2, c.x2);
         EXPECT_EQ(window.lastRect.y2, c.y2);
         EXPECT_TRUE(window.lastRect.filled);
-        EXPECT_TRUE(window.Cell(c.x, c.y).Filled(kRed));
+        EXPECT_TRUE(window.Cell(c.x, c.y).Filled(kWallColour));
         EXPECT_EQ(window.misplacedRects, 0);
     }
 }
@@ -70,7 +79,7 @@ TEST_F(SetCellTest, FoodMovesTheDigitAndPaintsNothing) {
     engine.SetCell(3, 2, CellFood);
     EXPECT_EQ(engine.Board.at(3, 2), CellFood);
     EXPECT_EQ(window.drawCalls, calls);
-    EXPECT_TRUE(window.Cell(3, 2).Filled(kBlue));
+    EXPECT_TRUE(window.Cell(3, 2).Filled(kEmptyColour));
     EXPECT_EQ(window.numberCaption, "7");
     EXPECT_EQ(window.numberLeft, 210);
     EXPECT_EQ(window.numberTop, 50);
@@ -86,8 +95,8 @@ TEST_F(SetCellTest, OutlinedPaintingKeepsTheOldFillInside) {
     engine.SetCell(10, 10, CellSnake1);
     window.wireFrameChecked = true;
     engine.SetCell(10, 10, CellEmpty);
-    EXPECT_EQ(window.Cell(10, 10).border, kBlue);
-    EXPECT_EQ(window.Cell(10, 10).interior, kYellow);
+    EXPECT_EQ(window.Cell(10, 10).border, kEmptyColour);
+    EXPECT_EQ(window.Cell(10, 10).interior, kSnake1Colour);
     EXPECT_FALSE(window.lastRect.filled);
 }
 

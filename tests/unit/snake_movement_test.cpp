@@ -44,10 +44,10 @@ TEST_F(SnakeMovementTest, ATwoCellSnakeLivesAsTheTableSays) {
         EXPECT_EQ(snake.BodyX[1], s.x);
         EXPECT_EQ(snake.Length, s.length);
         EXPECT_EQ(CellsOnBoard(), int(s.cells.size()));
-        for (auto [x, y] : s.cells) EXPECT_TRUE(window.Cell(x, y).Filled(kYellow));
+        for (auto [x, y] : s.cells) EXPECT_TRUE(window.Cell(x, y).Filled(kSnake1Colour));
         if (s.erased.first != 0) {
             EXPECT_EQ(engine.Board.at(s.erased.first, s.erased.second), CellEmpty);
-            EXPECT_TRUE(window.Cell(s.erased.first, s.erased.second).Filled(kBlue));
+            EXPECT_TRUE(window.Cell(s.erased.first, s.erased.second).Filled(kEmptyColour));
         }
     }
     // The entry that took the erased cell is cleared.

@@ -10,8 +10,9 @@
 #include "tests/e2e/key_input.h"
 #include "tests/e2e/wait_until.h"
 #include "tests/e2e/window_finder.h"
+#include "zv_product.h"
 
-const char* const kMainTitle = "Zuppler Varduna - No sound mode";
+const char* const kMainTitle = ZV_WINDOW_TITLE;
 
 namespace {
 

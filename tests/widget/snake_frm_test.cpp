@@ -10,6 +10,8 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "engine/arena_colours.h"
+#include "engine/message_texts.h"
 #include "tests/widget/secondary_window.h"
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/game_custom.h"
@@ -18,8 +20,15 @@
 #include "ui/main/picture_box.h"
 #include "ui/main/play_screen.h"
 #include "ui/main/widgets/twips.h"
+#include "zv_product.h"
 
 namespace {
+
+// A colour of the game's arena table as a pixel of a grabbed picture.
+QRgb Pixel(Rgb c) {
+    return qRgb(c.r, c.g, c.b);
+}
+const QRgb kGrid = qRgb(0, 0, 0);  // the play field's background, never painted
 
 QRgb CellPixel(SnakeFrm& window, int x, int y) {
     const QImage shot = window.playScreen()->grab().toImage();
@@ -43,7 +52,7 @@ class SnakeFrmTest : public QObject {
     void cleanup() { delete window; }
 
     void titleIconAndFixedBorder() {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Zuppler Varduna - No sound mode"));
+        QCOMPARE(window->windowTitle(), QStringLiteral(ZV_WINDOW_TITLE));
         QVERIFY(!window->windowIcon().isNull());
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -127,25 +136,25 @@ class SnakeFrmTest : public QObject {
         QTest::keyClick(window, Qt::Key_F2);
         QVERIFY(!window->startScreen()->isVisible());
         QVERIFY(window->pauseScreen()->isVisible());
-        QCOMPARE(window->pauseScreen()->caption()->text(), QStringLiteral("Level 1"));
+        QCOMPARE(window->pauseScreen()->caption()->text(), QString::fromStdString(LevelTitle(1)));
         // Centred across the label, at its top.
         QCOMPARE(window->pauseScreen()->caption()->alignment(), Qt::AlignHCenter | Qt::AlignTop);
         QCOMPARE(window->panel(1)->text(), QStringLiteral(" 5 Lives"));
         QTest::keyClick(window, Qt::Key_F3);
         QVERIFY(window->pauseScreen()->isHidden());
         QCOMPARE(window->timer1().interval(), 1);
-        QCOMPARE(CellPixel(*window, 1, 1), qRgb(128, 0, 0));
-        QCOMPARE(CellPixel(*window, 2, 2), qRgb(0, 0, 255));
-        QCOMPARE(CellPixel(*window, 30, 30), qRgb(255, 255, 0));
+        QCOMPARE(CellPixel(*window, 1, 1), Pixel(kWallColour));
+        QCOMPARE(CellPixel(*window, 2, 2), Pixel(kEmptyColour));
+        QCOMPARE(CellPixel(*window, 30, 30), Pixel(kSnake1Colour));
         QTest::keyClick(window, Qt::Key_F3);
         QVERIFY(window->pauseScreen()->isVisible());
-        QCOMPARE(window->pauseScreen()->caption()->text(), QStringLiteral("Paused"));
-        QCOMPARE(window->pauseScreen()->pressF3()->text(), QStringLiteral("Press F3 to resume"));
+        QCOMPARE(window->pauseScreen()->caption()->text(), QString(kPausedMessage.title));
+        QCOMPARE(window->pauseScreen()->pressF3()->text(), QString(kPausedMessage.firstLine));
         QCOMPARE(window->timer1().interval(), 0);
         QTest::keyClick(window, Qt::Key_F2, Qt::ShiftModifier);
         QTest::keyClick(window, Qt::Key_F3);
-        QCOMPARE(CellPixel(*window, 50, 30), qRgb(255, 0, 255));
-        QCOMPARE(CellPixel(*window, 30, 30), qRgb(255, 255, 0));
+        QCOMPARE(CellPixel(*window, 50, 30), Pixel(kSnake2Colour));
+        QCOMPARE(CellPixel(*window, 30, 30), Pixel(kSnake1Colour));
         QCOMPARE(window->panel(2)->text(), QStringLiteral(" 5 Lives"));
     }
 
@@ -154,10 +163,10 @@ class SnakeFrmTest : public QObject {
         QTest::keyClick(window, Qt::Key_F3);
         const QImage shot = window->playScreen()->grab().toImage();
         // Cells 2 and 3 of row 2 span pixels 7..11 and 13..18; pixel 12 between them is the grid.
-        QCOMPARE(shot.pixel(11, 10), qRgb(0, 0, 255));
-        QCOMPARE(shot.pixel(12, 10), qRgb(0, 0, 0));
-        QCOMPARE(shot.pixel(13, 10), qRgb(0, 0, 255));
-        QCOMPARE(shot.pixel(10, 12), qRgb(0, 0, 0));
+        QCOMPARE(shot.pixel(11, 10), Pixel(kEmptyColour));
+        QCOMPARE(shot.pixel(12, 10), kGrid);
+        QCOMPARE(shot.pixel(13, 10), Pixel(kEmptyColour));
+        QCOMPARE(shot.pixel(10, 12), kGrid);
     }
 
     void wireframeOutlinesKeepOldFills() {
@@ -170,8 +179,8 @@ class SnakeFrmTest : public QObject {
         QTest::keyClick(window, Qt::Key_F3);
         // Outlined on black: the border is blue, the inside still the field's black.
         const QImage shot = window->playScreen()->grab().toImage();
-        QCOMPARE(shot.pixel(7, 7), qRgb(0, 0, 255));
-        QCOMPARE(shot.pixel(9, 9), qRgb(0, 0, 0));
+        QCOMPARE(shot.pixel(7, 7), Pixel(kEmptyColour));
+        QCOMPARE(shot.pixel(9, 9), kGrid);
     }
 
     void keysReachThePlayFieldWithoutMovingTheFocus() {
@@ -221,9 +230,10 @@ class SnakeFrmTest : public QObject {
     void minimisingPausesOnlyARunningGame_data() {
         QTest::addColumn<QList<int>>("keys");  // from the start into the state
         QTest::addColumn<QString>("caption");  // the message after minimising; empty: none
-        QTest::newRow("running") << QList<int>{Qt::Key_F2, Qt::Key_F3} << "Paused";
-        QTest::newRow("paused") << QList<int>{Qt::Key_F2, Qt::Key_F3, Qt::Key_F3} << "Paused";
-        QTest::newRow("level message") << QList<int>{Qt::Key_F2} << "Level 1";
+        const QString paused = kPausedMessage.title;
+        QTest::newRow("running") << QList<int>{Qt::Key_F2, Qt::Key_F3} << paused;
+        QTest::newRow("paused") << QList<int>{Qt::Key_F2, Qt::Key_F3, Qt::Key_F3} << paused;
+        QTest::newRow("level message") << QList<int>{Qt::Key_F2} << QString::fromStdString(LevelTitle(1));
         QTest::newRow("no game yet") << QList<int>{} << "";
     }
     void minimisingPausesOnlyARunningGame() {
@@ -247,8 +257,8 @@ class SnakeFrmTest : public QObject {
         QCOMPARE(window->timer1().interval(), 0);
         QVERIFY(window->pauseScreen()->isVisible());
         QCOMPARE(window->pauseScreen()->caption()->text(), caption);
-        if (caption == "Paused")
-            QCOMPARE(window->pauseScreen()->pressF3()->text(), QStringLiteral("Press F3 to resume"));
+        if (caption == kPausedMessage.title)
+            QCOMPARE(window->pauseScreen()->pressF3()->text(), QString(kPausedMessage.firstLine));
         QTest::keyClick(window, Qt::Key_F3);
         QVERIFY(!pause->isChecked());
         QVERIFY(window->pauseScreen()->isHidden());

@@ -18,6 +18,8 @@ action=$1
 dir=$2
 shift 2
 
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xvfb.sh"
+
 die() {
     echo "wine session: $*" >&2
     exit 1
@@ -67,20 +69,11 @@ start)
     done
     WINEPATH=$(for runtime in "${runtime_dirs[@]}"; do winepath -w "$runtime"; done 2>/dev/null | paste -sd ';')
 
-    # The windowed tests' private X server; it picks a free display itself.
-    setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" </dev/null >/dev/null \
-        2>"$dir/xvfb.log" &
-    echo $! >"$dir/xvfb.pid"
-    display=
-    for _ in $(seq 100); do
-        read -r display <"$dir/display" && [[ -n $display ]] && break
-        kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null || die "Xvfb did not start: $(cat "$dir/xvfb.log")"
-        sleep 0.1
-    done
-    [[ -n $display ]] || die "Xvfb gave no display number within 10 s"
+    # The windowed tests' private X server, which outlives this step.
+    start_xvfb_detached "$dir" || die "no X server for the session"
     {
         printf 'export WINEPREFIX=%q WINEDEBUG=%q WINEDLLOVERRIDES=%q\n' "$WINEPREFIX" "$WINEDEBUG" "$WINEDLLOVERRIDES"
-        printf 'export WINEPATH=%q DISPLAY=%q\n' "$WINEPATH" ":$display"
+        printf 'export WINEPATH=%q DISPLAY=%q\n' "$WINEPATH" "$DISPLAY"
         echo 'unset WAYLAND_DISPLAY'
     } >"$dir/env"
 

@@ -1,6 +1,7 @@
 // The main window's load step, its menu commands and its going out of sight.
 #include <cmath>
 
+#include "engine/message_texts.h"
 #include "ui/main/game.h"
 
 namespace {
@@ -41,7 +42,7 @@ void Game::Pause_Game_Click() {
     // title bar: a resume there would run the game where nobody can see it.
     if (window.isPauseChecked() && !inSight_) return;
     if (!window.isPauseChecked())
-        engine.ShowMessage("Paused", "Press F3 to resume", "Press F2 to start a new Game");
+        engine.ShowMessage(kPausedMessage.title, kPausedMessage.firstLine, kPausedMessage.secondLine);
     engine.TogglePause();
 }
 

@@ -25,6 +25,7 @@
 #include "ui/main/widgets/twips.h"
 #include "ui/main/widgets/window_kind.h"
 #include "ui/main/window_sight_watch.h"
+#include "zv_product.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
     // Where the design names no font (menus, status bar, message boxes) the text
     // is in the dialog font, so that no window mixes two families.
     QApplication::setFont(dialogFont());
-    setWindowTitle(QStringLiteral("Zuppler Varduna - No sound mode"));
+    setWindowTitle(QStringLiteral(ZV_WINDOW_TITLE));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(bullseyeWindowIcon());
