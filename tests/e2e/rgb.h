@@ -22,6 +22,3 @@ constexpr Rgb Unpacked(std::uint32_t p) {
 
 // The grid between the cells: the play field's background, never painted.
 constexpr Rgb kGridBlack{0, 0, 0};
-// The names the window-manager and Wayland tiers still use.
-constexpr Rgb kSnake1Yellow = kSnake1Colour;
-constexpr Rgb kSnake2Magenta = kSnake2Colour;

@@ -467,13 +467,13 @@ TEST_F(WindowManagerTest, OutOfSightPausesARunningGameAndComingBackResumesNothin
         ASSERT_TRUE(WaitForFocus(mainWindow_));
         if (!c.pauses) {
             EXPECT_EQ(WaitForField(), FieldShows::Arena) << "the game paused behind another window";
-            EXPECT_EQ(WatchHeadMovingLeft(30, kSnake1Yellow, 2).size(), 2u) << "the snake stopped";
+            EXPECT_EQ(WatchHeadMovingLeft(30, kSnake1Colour, 2).size(), 2u) << "the snake stopped";
             continue;
         }
         EXPECT_EQ(WaitForField(), FieldShows::Panel) << "the game ran on out of sight";
         Press(XK_F3);
         ASSERT_TRUE(WaitForArena(shot)) << "F3 did not go on";
-        EXPECT_EQ(WatchHeadMovingLeft(30, kSnake1Yellow, 2).size(), 2u) << "the snake did not move on";
+        EXPECT_EQ(WatchHeadMovingLeft(30, kSnake1Colour, 2).size(), 2u) << "the snake did not move on";
     }
 }
 

@@ -111,7 +111,7 @@ TEST_F(GameTickTest, ASnakeGrowsInTheTickItEats) {
         EXPECT_EQ(eater.Length, 3);
         EXPECT_EQ(engine.Board.at(22, 20), c.eaterCode);
         EXPECT_EQ(engine.Board.at(20, 20), c.eaterCode) << "the tail cell left the snake on its meal";
-        EXPECT_TRUE(window.Cell(20, 20).Filled(c.eater == 1 ? kYellow : kMagenta));
+        EXPECT_TRUE(window.Cell(20, 20).Filled(c.eater == 1 ? kSnake1Colour : kSnake2Colour));
         // The other snake moved on without a meal: its tail cell left it.
         EXPECT_EQ(engine.Board.at(21, 40), c.otherCode);
         EXPECT_EQ(engine.Board.at(20, 40), CellEmpty);

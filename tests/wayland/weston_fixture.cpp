@@ -167,7 +167,7 @@ bool WestonTest::WaitForSnakeMoving() {
     std::optional<int> first;
     return WaitUntil(kReactionTimeout, [&] {
         const Screenshot shot = Shot();
-        const std::optional<int> head = FieldView(shot, origin_).LeftmostInRow(kStartRow, kSnake1Yellow);
+        const std::optional<int> head = FieldView(shot, origin_).LeftmostInRow(kStartRow, kSnake1Colour);
         if (head && !first) first = head;
         return head && first && *head != *first;
     });
@@ -194,6 +194,6 @@ void WestonTest::SteerPlayer2(const char* up, const char* down) {
         PressAt(turnUp ? up : down);
         Press(XK_F3);
         ASSERT_TRUE(WaitForArena()) << "F3 did not start the level";
-        EXPECT_TRUE(WaitForCells(kSnake2Magenta, turnUp)) << "player 2 did not turn";
+        EXPECT_TRUE(WaitForCells(kSnake2Colour, turnUp)) << "player 2 did not turn";
     }
 }
