@@ -39,3 +39,21 @@ uninstall_entry() {
     timeout 60 wine reg query "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title" </dev/null 2>/dev/null |
         tr -d '\r' | sed -n 's/^    \([A-Za-z]*\)    \(REG_[A-Z_]*\)    \(.*\)$/\1 \2 \3/p' | sort
 }
+
+# Runs a command line exactly as it stands (run-exactly.c, built into WORK on
+# first use), waits for it and returns its exit code; what it ran and what the
+# command wrote to its standard error in WORK/run.log.
+#   run_exactly WORK "COMMAND LINE"
+#   run_exactly WORK /entry HIVE VALUE: the command VALUE (UninstallString or
+#       QuietUninstallString) of the game's entry in HIVE, as a package manager
+#       reads and runs it
+run_exactly() {
+    local runner=$1/run-exactly.exe
+    [[ -f $runner ]] || x86_64-w64-mingw32-gcc -municode -o "$runner" "$(dirname "${BASH_SOURCE[0]}")/run-exactly.c" ||
+        die "cannot build run-exactly.exe"
+    if [[ $2 == /entry ]]; then
+        timeout 120 wine "$runner" /entry "$3" "$title" "$4" </dev/null >"$1/run.log" 2>&1
+    else
+        timeout 120 wine "$runner" "$2" </dev/null >"$1/run.log" 2>&1
+    fi
+}
