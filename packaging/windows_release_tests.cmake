@@ -26,7 +26,8 @@ set(zv_installer_checks
     "windows_installer_running_game|running-game.sh|"
     "windows_installer_pages|pages.sh|"
     "windows_installer_registered_uninstall|registered-uninstall.sh|"
-    "windows_installer_again|install-again.sh|")
+    "windows_installer_again|install-again.sh|"
+    "windows_installer_unwritable|unwritable.sh|")
 set(zv_tests windows_release_package windows_wine_prefix windows_release_imports_catch_newer)
 foreach(check IN LISTS zv_release_checks zv_installer_checks)
     string(REPLACE "|" ";" fields "${check}")
@@ -57,4 +58,4 @@ set_tests_properties(windows_release_reproducible PROPERTIES COST 1000)
 # alone: on a machine busy with the rest of the suite, Wine draws a page or its
 # message box later than they wait.
 set_tests_properties(windows_installer_running_game windows_installer_pages windows_installer_registered_uninstall
-                     windows_installer_again PROPERTIES RUN_SERIAL ON)
+                     windows_installer_again windows_installer_unwritable PROPERTIES RUN_SERIAL ON)

@@ -9,9 +9,6 @@
 #   - over a newer version (the entry says 99.0.0) a silent run refuses with
 #     exit code 5 and changes nothing, and so does No in its question with
 #     pages; /AllowDowngrade installs;
-#   - a folder that cannot be written (its parent made immutable): exit code
-#     4, the folder named on standard error, no entry, no shortcut; a file of an
-#     installation that cannot be replaced: exit code 4;
 #   - a custom folder whose parent the setup made (with a space and "ü") loses
 #     that parent on uninstall; a parent that was there stays.
 # Uninstalls go through the entry's QuietUninstallString, as a package manager
@@ -22,8 +19,7 @@ set -euo pipefail
 check_name="installing again"
 source "$(dirname "${BASH_SOURCE[0]}")/release.sh" "$1"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zv-again.XXXXXX")
-locked=
-trap '[[ -z $locked ]] || chattr -R -i "$locked"; wine_stop; rm -rf "$work"' EXIT
+trap 'wine_stop; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
 wine_start "$work"
 
@@ -32,20 +28,7 @@ user_installed=$(winepath -u "$user_folder")
 all_installed="$drive_c/Program Files/$title"
 user_menu="$drive_c/users/$wine_user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$title.lnk"
 all_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title.lnk"
-key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title"
 
-# Runs the setup program with the options, unquoted (/D= may hold spaces); it
-# must exit with CODE.
-windows_setup=$(winepath -w "$setup")
-setup_exits() {
-    local code=$1 status=0
-    shift
-    run_exactly "$work" "\"$windows_setup\" $*" || status=$?
-    wineserver -w
-    [[ $status -eq $code ]] || die "the setup program with $* exits with $status, not $code: $(cat "$work/run.log")"
-}
-value() { uninstall_entry "$1" | sed -n "s/^$2 REG_[A-Z]* //p"; }
-set_value() { timeout 60 wine reg add "$1\\$key" /v "$2" /t REG_SZ /d "$3" /f </dev/null >/dev/null 2>&1 || die "cannot set $2"; }
 # Exactly the per-user installation of VERSION: its files, its entry, its
 # shortcut; nothing for all users.
 per_user_only() {
@@ -70,7 +53,7 @@ say "a silent install without a choice of users upgrades the installation for th
 # With its pages, Next (Return) on each, as offered: Welcome, Licence, users,
 # options, folder. The last value the install writes is EstimatedSize.
 set_value HKCU DisplayVersion 0.9.0
-timeout 60 wine reg delete "HKCU\\$key" /v EstimatedSize /f </dev/null >/dev/null 2>&1 || die "cannot delete EstimatedSize"
+timeout 60 wine reg delete "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title" /v EstimatedSize /f </dev/null >/dev/null 2>&1 || die "cannot delete EstimatedSize"
 wine "$setup" </dev/null >/dev/null 2>&1 &
 window=$(wait_for_window "$title $version Setup") || die "no setup window, only $(window_titles)"
 for _ in 1 2 3 4 5; do
@@ -112,24 +95,7 @@ setup_exits 0 /S /AllowDowngrade
 per_user_only "/AllowDowngrade" "$version"
 say "over a newer version: exit code 5 and nothing changed, silent or by No; /AllowDowngrade installs"
 
-chattr +i "$user_installed/README.txt" || die "cannot make README.txt immutable (chattr needs root and a file system that keeps the flag)"
-locked="$user_installed/README.txt"
-setup_exits 4 /S
-chattr -i "$locked"
-locked=
-say "a file of the installation that cannot be replaced: exit code 4"
 uninstall HKCU
-
-mkdir -p "$drive_c/Locked"
-chattr +i "$drive_c/Locked" || die "cannot make C:\\Locked immutable"
-locked="$drive_c/Locked"
-setup_exits 4 /S /CurrentUser "/D=C:\\Locked\\$title"
-grep -qF "C:\\Locked\\$title" "$work/run.log" || die "the failed install does not name C:\\Locked\\$title: $(cat "$work/run.log")"
-[[ -z $(uninstall_entry HKCU || true)$(uninstall_entry HKLM || true) && ! -e $user_menu ]] ||
-    die "the install into a folder it cannot write leaves an entry or a shortcut"
-chattr -i "$locked"
-locked=
-say "a folder that cannot be written: exit code 4, the folder named, no entry and no shortcut"
 
 # The parent made for a custom folder goes with it; one that was there stays.
 made="$drive_c/Spiele für alle"

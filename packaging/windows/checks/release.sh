@@ -57,3 +57,20 @@ run_exactly() {
         timeout 120 wine "$runner" "$2" </dev/null >"$1/run.log" 2>&1
     fi
 }
+
+# Runs the setup program with the options, unquoted (/D= may hold spaces),
+# through run_exactly in $work; it must exit with CODE.
+#   setup_exits CODE OPTION...
+setup_exits() {
+    local code=$1 status=0
+    shift
+    run_exactly "$work" "\"$(winepath -w "$setup")\" $*" || status=$?
+    wineserver -w
+    [[ $status -eq $code ]] || die "the setup program with $* exits with $status, not $code: $(cat "$work/run.log")"
+}
+# A value of the game's uninstall entry in a hive; setting one (REG_SZ).
+value() { uninstall_entry "$1" | sed -n "s/^$2 REG_[A-Z]* //p"; }
+set_value() {
+    timeout 60 wine reg add "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title" /v "$2" /t REG_SZ /d "$3" /f \
+        </dev/null >/dev/null 2>&1 || die "cannot set $2"
+}

@@ -1,6 +1,7 @@
 ; Included by the setup program's script: the installations of the game that
 ; are there already, which it upgrades, moves or removes, and an older version
 ; that does not replace a newer one.
+
 ; What the setup finds installed: in the hive of the kind of installation it
 ; makes (upgraded in place), and of the other kind. What it does with them:
 ; an installation of the same kind in another folder moves (the old one is
@@ -50,7 +51,7 @@ Function ShowInstallations
     StrCpy $4 "$4Zuppler Varduna $3 is installed for you alone, in $2.$\r$\n"
   ${EndIf}
   ${If} $4 != ""
-    ${NSD_CreateLabel} 0 90u 100% 40u "$4The choice above is the installation that this setup upgrades, in its folder."
+    ${NSD_CreateLabel} 0 90u 100% 40u "$4The choice made above upgrades it in its folder; with the other choice, the setup asks whether to remove it."
     Pop $4
   ${EndIf}
 FunctionEnd

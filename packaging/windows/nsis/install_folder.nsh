@@ -3,6 +3,14 @@
 
 ; The outermost folder this setup makes for $INSTDIR ("" if $INSTDIR was there).
 Var Created
+; The folder given by /D=, kept whatever kind of installation is chosen.
+Var CommandFolder
+
+Function KeepCommandFolder
+  ${If} $CommandFolder != ""
+    StrCpy $INSTDIR $CommandFolder
+  ${EndIf}
+FunctionEnd
 
 ; Says why the setup cannot go on (a message box, or when silent its standard
 ; error) and sets the exit code: the text, then the code, on the stack.

@@ -1,5 +1,6 @@
 ; Included by the setup program's script: whether the game runs from the
 ; folder being changed, and how a silent run says why it stopped.
+
 ; A silent run has no window to say why it failed: it writes the reason to its
 ; standard error, where whoever started it may read it (the text on the stack).
 !macro TELL UN

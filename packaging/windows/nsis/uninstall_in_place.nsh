@@ -1,8 +1,12 @@
 ; Included by the setup program's script: the uninstaller run in place (_?=,
 ; as the uninstall entry's commands start it), which gives its caller the
 ; result once it is done, and the folders the setup made for the game.
+
+; The outermost folder the setup made for the game (the entry's CreatedFolder),
+; and whether the uninstaller runs from the game's folder (1) or from a copy.
 Var CreatedFolder
 Var InPlace
+
 ; The empty folders above $INSTDIR, up to $CreatedFolder, the outermost one
 ; the setup made (never a folder that was there before it).
 Function un.RemoveCreatedFolders
