@@ -9,6 +9,7 @@
 #   - over a newer version (the entry says 99.0.0) a silent run refuses with
 #     exit code 5 and changes nothing, and so does No in its question with
 #     pages; /AllowDowngrade installs;
+#   - another folder (/D=) of the same kind moves the installation there;
 #   - a custom folder whose parent the setup made (with a space and "ü") loses
 #     that parent on uninstall; a parent that was there stays.
 # Uninstalls go through the entry's QuietUninstallString, as a package manager
@@ -95,7 +96,16 @@ setup_exits 0 /S /AllowDowngrade
 per_user_only "/AllowDowngrade" "$version"
 say "over a newer version: exit code 5 and nothing changed, silent or by No; /AllowDowngrade installs"
 
+# Another folder of the same kind moves the installation there.
+setup_exits 0 /S "/D=C:\\Elsewhere\\$title"
+[[ -f "$drive_c/Elsewhere/$title/$game_exe" && ! -e $user_installed && -z $(uninstall_entry HKLM || true) &&
+    $(value HKCU InstallLocation) == "C:\\Elsewhere\\$title" ]] ||
+    die "installing into C:\\Elsewhere does not move the installation for the current user"
+link_strings=$(strings -a "$user_menu"; strings -a -el "$user_menu")
+[[ $link_strings == *"C:\\Elsewhere\\$title\\$game_exe"* ]] || die "the shortcut does not point into C:\\Elsewhere"
 uninstall HKCU
+[[ ! -e "$drive_c/Elsewhere" ]] || die "uninstalling leaves C:\\Elsewhere, which the setup made"
+say "another folder of the same kind moves the installation, and its uninstall removes the parent folder made for it"
 
 # The parent made for a custom folder goes with it; one that was there stays.
 made="$drive_c/Spiele für alle"
