@@ -24,7 +24,10 @@ set(zv_installer_checks
     "windows_installer_per_user|installer.sh|user"
     "windows_installer_older_windows|old-windows.sh|${ZV_WINDOWS_MINIMUM}"
     "windows_installer_running_game|running-game.sh|"
-    "windows_installer_pages|pages.sh|")
+    "windows_installer_pages|pages.sh|"
+    "windows_installer_registered_uninstall|registered-uninstall.sh|"
+    "windows_installer_again|install-again.sh|"
+    "windows_installer_unwritable|unwritable.sh|")
 set(zv_tests windows_release_package windows_wine_prefix windows_release_imports_catch_newer)
 foreach(check IN LISTS zv_release_checks zv_installer_checks)
     string(REPLACE "|" ";" fields "${check}")
@@ -54,4 +57,5 @@ set_tests_properties(windows_release_reproducible PROPERTIES COST 1000)
 # The two that drive the setup program's pages by keys and read its windows run
 # alone: on a machine busy with the rest of the suite, Wine draws a page or its
 # message box later than they wait.
-set_tests_properties(windows_installer_running_game windows_installer_pages PROPERTIES RUN_SERIAL ON)
+set_tests_properties(windows_installer_running_game windows_installer_pages windows_installer_registered_uninstall
+                     windows_installer_again windows_installer_unwritable PROPERTIES RUN_SERIAL ON)

@@ -11,9 +11,10 @@ if(NOT count EQUAL 1)
 endif()
 string(STRIP "${ZV_COPYRIGHT_LINE}" ZV_COPYRIGHT_LINE)
 configure_file(windows/zuppler-varduna.rc.in zuppler-varduna.rc @ONLY)
-# The name of the mutex the running game holds, which the installer looks for
+# The start of the name of the mutex the running game holds (its folder follows,
+# app/running_mark_win.cpp), which the installer looks for
 # (windows/nsis/NSIS.template.in).
-set(ZV_RUNNING_MUTEX "ZupplerVarduna.Running")
+set(ZV_RUNNING_MUTEX "ZupplerVarduna.Running:")
 if(WIN32)
     target_sources(zuppler-varduna PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/zuppler-varduna.rc
                                            ${PROJECT_SOURCE_DIR}/app/running_mark_win.cpp)

@@ -8,8 +8,9 @@
 #     shortcut only when asked for;
 #   - the uninstall entry in HKLM or HKCU (and not in the other), each value
 #     with its type: names, version, publisher, icon, folder, the uninstall
-#     commands, NoModify and NoRepair as DWORD 1, EstimatedSize as a DWORD of
-#     the installed kilobytes, and no URLInfoAbout (the game has no web site);
+#     commands (which run the uninstaller in place, _?=), NoModify and NoRepair
+#     as DWORD 1, EstimatedSize as a DWORD of the installed kilobytes, and no
+#     URLInfoAbout (the game has no web site);
 #   - the silent uninstall leaves no file, shortcut or registry key behind.
 #   installer.sh all|user BUILD_DIR
 set -euo pipefail
@@ -64,8 +65,8 @@ InstallLocation REG_SZ $windows_folder
 NoModify REG_DWORD 0x1
 NoRepair REG_DWORD 0x1
 Publisher REG_SZ $publisher
-QuietUninstallString REG_SZ "$windows_folder\\Uninstall.exe" /S
-UninstallString REG_SZ "$windows_folder\\Uninstall.exe"
+QuietUninstallString REG_SZ "$windows_folder\\Uninstall.exe" /S _?=$windows_folder
+UninstallString REG_SZ "$windows_folder\\Uninstall.exe" _?=$windows_folder
 EOF
 )
 [[ $entry == "$wanted_entry" ]] ||

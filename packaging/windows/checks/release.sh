@@ -39,3 +39,38 @@ uninstall_entry() {
     timeout 60 wine reg query "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title" </dev/null 2>/dev/null |
         tr -d '\r' | sed -n 's/^    \([A-Za-z]*\)    \(REG_[A-Z_]*\)    \(.*\)$/\1 \2 \3/p' | sort
 }
+
+# Runs a command line exactly as it stands (run-exactly.c, built into WORK on
+# first use), waits for it and returns its exit code; what it ran and what the
+# command wrote to its standard error in WORK/run.log.
+#   run_exactly WORK "COMMAND LINE"
+#   run_exactly WORK /entry HIVE VALUE: the command VALUE (UninstallString or
+#       QuietUninstallString) of the game's entry in HIVE, as a package manager
+#       reads and runs it
+run_exactly() {
+    local runner=$1/run-exactly.exe
+    [[ -f $runner ]] || x86_64-w64-mingw32-gcc -municode -o "$runner" "$(dirname "${BASH_SOURCE[0]}")/run-exactly.c" ||
+        die "cannot build run-exactly.exe"
+    if [[ $2 == /entry ]]; then
+        timeout 120 wine "$runner" /entry "$3" "$title" "$4" </dev/null >"$1/run.log" 2>&1
+    else
+        timeout 120 wine "$runner" "$2" </dev/null >"$1/run.log" 2>&1
+    fi
+}
+
+# Runs the setup program with the options, unquoted (/D= may hold spaces),
+# through run_exactly in $work; it must exit with CODE.
+#   setup_exits CODE OPTION...
+setup_exits() {
+    local code=$1 status=0
+    shift
+    run_exactly "$work" "\"$(winepath -w "$setup")\" $*" || status=$?
+    wineserver -w
+    [[ $status -eq $code ]] || die "the setup program with $* exits with $status, not $code: $(cat "$work/run.log")"
+}
+# A value of the game's uninstall entry in a hive; setting one (REG_SZ).
+value() { uninstall_entry "$1" | sed -n "s/^$2 REG_[A-Z]* //p"; }
+set_value() {
+    timeout 60 wine reg add "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title" /v "$2" /t REG_SZ /d "$3" /f \
+        </dev/null >/dev/null 2>&1 || die "cannot set $2"
+}

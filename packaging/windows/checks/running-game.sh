@@ -172,7 +172,13 @@ wait "$hold_pid" 2>/dev/null || true
 status=0
 timeout 120 wine "$installed/Uninstall.exe" /S "_?=$short_folder" </dev/null >"$work/uninstall-free.log" 2>&1 || status=$?
 [[ $status -eq 0 ]] || die "the uninstall once the file is free exits with $status"
-# Run in place, the uninstaller cannot remove itself: what is left is it alone.
-[[ $(cd "$installed" && find . -type f -printf '%P\n') == Uninstall.exe && -z $(uninstall_entry HKLM) && ! -e $shortcut ]] ||
-    die "once the file is free the uninstall leaves $(cd "$installed" && find . -type f | head -5 | paste -sd ' ')"
+# Run in place, the uninstaller leaves its own program to a copy of it, which
+# removes it and the folder once the uninstaller has ended.
+[[ $(cd "$installed" && find . -type f -printf '%P\n' | grep -v '^Uninstall.exe$') == "" && -z $(uninstall_entry HKLM) &&
+    ! -e $shortcut ]] || die "once the file is free the uninstall leaves $(cd "$installed" && find . -type f | head -5 | paste -sd ' ')"
+for _ in $(seq 100); do
+    [[ -e $installed ]] || break
+    sleep 0.2
+done
+[[ ! -e $installed ]] || die "the uninstaller run in place leaves $(cd "$installed" && find . | head -5 | paste -sd ' ')"
 say "once the file is free, the uninstaller removes everything"
