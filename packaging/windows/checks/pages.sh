@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# The setup program with its pages, driven by keys as a user would, at 96 and
-# at 144 dpi (Wine's LogPixels): Welcome, Licence (Next, nothing to accept),
-# the choice of users, the options, the folder, the progress and the finish
-# page. At 96 dpi everything stays as offered: the game starts from the finish
-# page ("Run Zuppler Varduna" is checked) and no desktop shortcut is made. At
-# 144 dpi the desktop shortcut is chosen and "Run Zuppler Varduna" cleared:
-# the shortcut is made and the game does not start. Every window title ends
-# without a space. A screenshot of every page goes to the folder ZV_SCREENSHOTS
-# names, if set.
+# The setup program and the uninstaller with their pages, driven by keys as a
+# user would, at 96 and at 144 dpi (Wine's LogPixels): Welcome, Licence (Next,
+# nothing to accept), the choice of users, the options, the folder, the
+# progress and the finish page; the uninstaller's confirmation and its
+# Uninstallation Complete page; at 96 dpi with the game running also the
+# setup's Installation Aborted and the uninstaller's Uninstallation Aborted
+# page (Cancel in the message box that asks to close the game). At 96 dpi
+# everything stays as offered: the game starts from the finish page ("Run
+# Zuppler Varduna" is checked) and no desktop shortcut is made. At 144 dpi the
+# desktop shortcut is chosen and "Run Zuppler Varduna" cleared by its access
+# key: the shortcut is made and the game does not start. On every page the
+# window title ends without a space and no two controls share an access key
+# (window-texts.c reads the controls). A screenshot of every page goes to the
+# folder ZV_SCREENSHOTS names, if set.
 #   pages.sh BUILD_DIR
 set -euo pipefail
 [[ $# -eq 1 ]] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
@@ -16,8 +21,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/release.sh" "$1"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zv-pages.XXXXXX")
 trap 'wine_stop; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
+x86_64-w64-mingw32-gcc -O1 -o "$work/window-texts.exe" "$(dirname "${BASH_SOURCE[0]}")/window-texts.c" ||
+    die "cannot build window-texts.exe"
 
 setup_title="$title $version Setup"
+uninstall_title="$title Uninstall"
 shot() {
     sleep 1
     if [[ -n ${ZV_SCREENSHOTS:-} ]]; then
@@ -25,11 +33,64 @@ shot() {
         import -window root "$ZV_SCREENSHOTS/setup-$dpi-$1.png"
     fi
 }
-# Every visible window's title ends without a space.
-titles_trimmed() {
-    local titles
-    titles=$(window_titles)
-    [[ $titles != *' "'* ]] || die "a window title ends in a space: $titles"
+# The visible windows and their controls: "window handle title" and
+# "control handle id class text" lines (window-texts.c).
+texts() { timeout 30 wine "$work/window-texts.exe" </dev/null 2>/dev/null | tr -d '\r'; }
+# The controls of the windows titled $1, "id<TAB>class<TAB>text" a line.
+controls() {
+    awk -F'\t' -v title="$1" '$1 == "window" { inside = ($3 == title) } $1 == "control" && inside { print $3 "\t" $4 "\t" $5 }'
+}
+# The page's header title (control 1037 of Modern UI's outer dialog).
+header() { controls "$1" | awk -F'\t' '$1 == 1037 { print $3; exit }'; }
+# Every visible window's title ends without a space, and on the page titled
+# $1 no two controls have one access key (the letter after a single "&").
+check_page() {
+    local all spaced keys
+    all=$(texts)
+    spaced=$(awk -F'\t' '$1 == "window" && $3 ~ / $/ { print "\"" $3 "\"" }' <<<"$all")
+    [[ -z $spaced ]] || die "a window title ends in a space: $spaced"
+    keys=$(controls "$1" <<<"$all" | cut -f3 | sed 's/&&//g' | sed -n 's/.*&\(.\).*/\1/p' | tr '[:upper:]' '[:lower:]' | sort)
+    [[ -z $(uniq -d <<<"$keys") ]] ||
+        die "on the page \"$(header "$1" <<<"$all")\" controls share the access key $(uniq -d <<<"$keys" | paste -sd ' '): $(controls "$1" <<<"$all" | cut -f3 | grep '&' | paste -sd '|')"
+    page_texts=$all
+}
+# Return on the window titled $1 until a message box says the game is running;
+# prints that box's window.
+until_running_box() {
+    local window=$2 all box
+    for _ in $(seq 12); do
+        press "$window" Return
+        sleep 1
+        all=$(texts)
+        box=$(awk -F'\t' -v title="$1" '$1 == "window" { id = ($3 == title) ? $2 : "" }
+            $1 == "control" && id != "" && $5 ~ /is running/ { print id; exit }' <<<"$all")
+        [[ -n $box ]] && return 0
+    done
+    return 1
+}
+# Waits until the page titled $1 says $2 in its header.
+wait_for_header() {
+    for _ in $(seq 30); do
+        [[ $(texts | header "$1") == "$2" ]] && return 0
+        sleep 0.5
+    done
+    return 1
+}
+end_game() {
+    local pid
+    pid=$(xdotool search --name "^$window_title\$" getwindowpid 2>/dev/null | head -n 1) || true
+    [[ -n $pid ]] || die "cannot find the game's process"
+    kill "$pid"
+    for _ in $(seq 150); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$pid" 2>/dev/null && die "the game does not end"
+    for _ in $(seq 50); do
+        [[ -z $(xdotool search --name "^$window_title\$" 2>/dev/null) ]] && break
+        sleep 0.2
+    done
+    sleep 2
 }
 
 for dpi in 96 144; do
@@ -43,21 +104,23 @@ for dpi in 96 144; do
     wine "$setup" </dev/null >/dev/null 2>&1 &
     window=$(wait_for_window "$setup_title") || die "no window \"$setup_title\", only $(window_titles)"
     shot 1-welcome
-    titles_trimmed
+    check_page "$setup_title"
     press "$window" Return
     shot 2-licence
-    titles_trimmed
+    check_page "$setup_title"
     press "$window" Return
     shot 3-users
+    check_page "$setup_title"
     press "$window" Return
     if [[ $dpi == 144 ]]; then
         # The options' list has the focus: down to the desktop shortcut, tick it.
         press "$window" Down space
     fi
     shot 4-options
-    titles_trimmed
+    check_page "$setup_title"
     press "$window" Return
     shot 5-folder
+    check_page "$setup_title"
     press "$window" Return
     for _ in $(seq 100); do
         [[ -f "$installed/Uninstall.exe" ]] && break
@@ -66,7 +129,9 @@ for dpi in 96 144; do
     [[ -f "$installed/Uninstall.exe" ]] || die "at $dpi dpi the pages installed nothing"
     sleep 2
     shot 6-finish
-    titles_trimmed
+    check_page "$setup_title"
+    [[ $(controls "$setup_title" <<<"$page_texts" | cut -f3) == *"&Run $title"* ]] ||
+        die "the finish page offers no \"&Run $title\""
     if [[ $dpi == 144 ]]; then
         press "$window" alt+r
         shot 7-finish-no-run
@@ -76,6 +141,31 @@ for dpi in 96 144; do
         wait_for_window "$window_title" >/dev/null || die "the finish page did not start the game"
         [[ ! -e $desktop ]] || die "a desktop shortcut, though not chosen"
         say "at $dpi dpi: installed with the offered options, no desktop shortcut, the finish page starts the game"
+
+        # With the game running, the setup's pages end in Installation Aborted.
+        wine "$setup" </dev/null >/dev/null 2>&1 &
+        window=$(wait_for_window "$setup_title") || die "no window \"$setup_title\" the second time"
+        until_running_box "$setup_title" "$window" || die "installing over the running game asks nothing"
+        shot 8-game-running
+        xdotool key --clearmodifiers Escape
+        wait_for_header "$setup_title" "Installation Aborted" || die "after Cancel the setup shows no Installation Aborted page"
+        shot 9-aborted
+        check_page "$setup_title"
+        press "$window" Return
+        # And so do the uninstaller's, in Uninstallation Aborted.
+        wine "$installed/Uninstall.exe" </dev/null >/dev/null 2>&1
+        window=$(wait_for_window "$uninstall_title") || die "no window \"$uninstall_title\""
+        shot 10-uninstall-confirm
+        check_page "$uninstall_title"
+        until_running_box "$uninstall_title" "$window" || die "uninstalling the running game asks nothing"
+        xdotool key --clearmodifiers Escape
+        wait_for_header "$uninstall_title" "Uninstallation Aborted" ||
+            die "after Cancel the uninstaller shows no Uninstallation Aborted page"
+        shot 11-uninstall-aborted
+        check_page "$uninstall_title"
+        press "$window" Return
+        say "at $dpi dpi: with the game running, Cancel ends in Installation Aborted and Uninstallation Aborted"
+        end_game
     else
         sleep 5
         [[ -z $(xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null) ]] ||
@@ -83,5 +173,17 @@ for dpi in 96 144; do
         [[ -f $desktop ]] || die "no desktop shortcut, though chosen"
         say "at $dpi dpi: the desktop shortcut chosen is made, and the game does not start when not asked to"
     fi
+
+    wine "$installed/Uninstall.exe" </dev/null >/dev/null 2>&1
+    window=$(wait_for_window "$uninstall_title") || die "no window \"$uninstall_title\", only $(window_titles)"
+    shot 12-uninstall
+    check_page "$uninstall_title"
+    press "$window" Return
+    wait_for_header "$uninstall_title" "Uninstallation Complete" || die "the uninstaller shows no Uninstallation Complete page"
+    shot 13-uninstalled
+    check_page "$uninstall_title"
+    [[ ! -e $installed ]] || die "at $dpi dpi the uninstaller's pages leave $installed"
+    press "$window" Return
+    say "at $dpi dpi: every page's title ends without a space and no two of its controls share an access key"
     wine_stop
 done
