@@ -36,9 +36,10 @@ shot() {
 # The visible windows and their controls: "window handle title" and
 # "control handle id class text" lines (window-texts.c).
 texts() { timeout 30 wine "$work/window-texts.exe" </dev/null 2>/dev/null | tr -d '\r'; }
-# The controls of the windows titled $1, "id<TAB>class<TAB>text" a line.
+# The controls of the windows titled $1 (or so with anything after it, which
+# check_page reports), "id<TAB>class<TAB>text" a line.
 controls() {
-    awk -F'\t' -v title="$1" '$1 == "window" { inside = ($3 == title) } $1 == "control" && inside { print $3 "\t" $4 "\t" $5 }'
+    awk -F'\t' -v title="$1" '$1 == "window" { inside = (index($3, title) == 1) } $1 == "control" && inside { print $3 "\t" $4 "\t" $5 }'
 }
 # The page's header title (control 1037 of Modern UI's outer dialog).
 header() { controls "$1" | awk -F'\t' '$1 == 1037 { print $3; exit }'; }
@@ -71,7 +72,7 @@ until_running_box() {
 # Waits until the page titled $1 says $2 in its header.
 wait_for_header() {
     for _ in $(seq 30); do
-        [[ $(texts | header "$1") == "$2" ]] && return 0
+        [[ $(texts | header "$1") == "$2" ]] && check_page "$1" && return 0
         sleep 0.5
     done
     return 1
