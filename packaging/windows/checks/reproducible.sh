@@ -43,7 +43,7 @@ git -C "$work/changed" diff --quiet && die "cannot change the version in a copy 
 touch "$work/stale.tar.xz"
 archive "$work/changed" "$work/stale.tar.xz" >"$work/changed.log" 2>&1 || die "the archive step fails on a changed tree: $(cat "$work/changed.log")"
 [[ ! -e $work/stale.tar.xz ]] || die "with the version changed but not committed, an archive is left"
-grep -q "No source archive .*changes not committed" "$work/changed.log" ||
+tr -s ' \n' '  ' <"$work/changed.log" | grep -q "No source archive .* changes not committed" ||
     die "with the version changed but not committed, the build does not say why it makes no archive: $(cat "$work/changed.log")"
 say "writing the archive again gives the same bytes; a tree with changes not committed gets none, and is told why"
 
