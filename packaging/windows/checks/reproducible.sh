@@ -20,9 +20,15 @@ qt=$(cd "$(cache_value Qt6_DIR)/../../.." && pwd)
 gpl=/usr/share/common-licenses/GPL-3
 work=$(mktemp -d "${TMPDIR:-/tmp}/zv-again.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# archive SOURCE_DIR OUTPUT [VERSION]: the build's archive step.
 archive() {
     cmake -DGIT=git -DXZ=xz "-DSOURCE_DIR=$1" "-DPREFIX=zuppler-varduna-$version" "-DOUTPUT=$2" \
-        "-DVERSION=$version" "-DGPL_TEXT=$gpl" -P "$repo/packaging/windows/write_source_archive.cmake"
+        "-DVERSION=${3:-$version}" "-DGPL_TEXT=$gpl" -P "$repo/packaging/windows/write_source_archive.cmake"
+}
+# no_archive WHAT WHY LOG: the step left no archive and said why.
+no_archive() {
+    [[ ! -e $work/stale.tar.xz ]] || die "$1, an archive is left"
+    tr -s ' \n' '  ' <"$3" | grep -q "No source archive .* $2" || die "$1, the build does not say why it makes no archive: $(cat "$3")"
 }
 
 mkdir "$work/unpacked"
@@ -42,10 +48,11 @@ sed -i "s/^\(project(.* VERSION \)[0-9.]*/\10.0.1/" "$work/changed/CMakeLists.tx
 git -C "$work/changed" diff --quiet && die "cannot change the version in a copy of the clone"
 touch "$work/stale.tar.xz"
 archive "$work/changed" "$work/stale.tar.xz" >"$work/changed.log" 2>&1 || die "the archive step fails on a changed tree: $(cat "$work/changed.log")"
-[[ ! -e $work/stale.tar.xz ]] || die "with the version changed but not committed, an archive is left"
-tr -s ' \n' '  ' <"$work/changed.log" | grep -q "No source archive .* changes not committed" ||
-    die "with the version changed but not committed, the build does not say why it makes no archive: $(cat "$work/changed.log")"
-say "writing the archive again gives the same bytes; a tree with changes not committed gets none, and is told why"
+no_archive "with the version changed but not committed" "changes not committed" "$work/changed.log"
+touch "$work/stale.tar.xz"
+archive "$repo" "$work/stale.tar.xz" 0.0.1 >"$work/version.log" 2>&1 || die "the archive step fails for another version: $(cat "$work/version.log")"
+no_archive "for a build of another version" "the commit is version $version, the build 0.0.1" "$work/version.log"
+say "writing the archive again gives the same bytes; a tree with changes not committed, or a build of another version, gets none and is told why"
 
 again="$work/again"
 "$qt/bin/qt-cmake" -S "$top" -B "$again" -G Ninja -DCMAKE_BUILD_TYPE="$(cache_value CMAKE_BUILD_TYPE)" \
