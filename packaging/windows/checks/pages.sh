@@ -37,9 +37,10 @@ shot() {
 # "control handle id class text" lines (window-texts.c).
 texts() { timeout 30 wine "$work/window-texts.exe" </dev/null 2>/dev/null | tr -d '\r'; }
 # The controls of the windows titled $1 (or so with anything after it, which
-# check_page reports), "id<TAB>class<TAB>text" a line.
+# check_page reports), "id<TAB>class<TAB>text<TAB>left top width height" a line.
 controls() {
-    awk -F'\t' -v title="$1" '$1 == "window" { inside = (index($3, title) == 1) } $1 == "control" && inside { print $3 "\t" $4 "\t" $5 }'
+    awk -F'\t' -v title="$1" '$1 == "window" { inside = (index($3, title) == 1) }
+        $1 == "control" && inside { print $3 "\t" $4 "\t" $6 "\t" $5 }'
 }
 # The page's header title (control 1037 of Modern UI's outer dialog).
 header() { controls "$1" | awk -F'\t' '$1 == 1037 { print $3; exit }'; }
@@ -64,7 +65,7 @@ until_running_box() {
         sleep 1
         all=$(texts)
         box=$(awk -F'\t' -v title="$1" '$1 == "window" { id = ($3 == title) ? $2 : "" }
-            $1 == "control" && id != "" && $5 ~ /is running/ { print id; exit }' <<<"$all")
+            $1 == "control" && id != "" && $6 ~ /is running/ { print id; exit }' <<<"$all")
         [[ -n $box ]] && return 0
     done
     return 1
@@ -77,20 +78,45 @@ wait_for_header() {
     done
     return 1
 }
+# The pictures as the page shows them, by their places on the screen: the side
+# picture (the welcome and finish pages' largest control without text, 164 x
+# 314 at 96 dpi) and the header's (control 1046, 150 x 57) are each the one
+# drawn for the screen's dpi, or a larger one, no larger than it and shrunk to
+# its place's height (which depends on the dialog font) with its aspect kept:
+# taller than the one drawn for the next smaller dpi would be; where it has
+# the drawn size, it is that picture pixel for pixel.
+picture_shown() {
+    local what=$1 place=$2 base_width=$3 base_height=$4 left top width height smaller bmp
+    read -r left top width height <<<"$place"
+    bmp="$repo/assets/installer-$what-$dpi.bmp"
+    if [[ $(identify -format '%wx%h' "$bmp") == "${width}x$height" ]]; then
+        import -window root -crop "${width}x$height+$left+$top" +repage "$work/shown.png"
+        [[ $(compare -metric AE "$work/shown.png" "$bmp" null: 2>&1) == 0 ]] ||
+            die "at $dpi dpi the $what picture shown is not installer-$what-$dpi.bmp"
+    fi
+    [[ -n $height ]] || die "the page shows no $what picture"
+    smaller=$(((base_height * ${previous_dpi[$dpi]} + 48) / 96))
+    ((height > smaller && height <= (base_height * dpi + 48) / 96)) ||
+        die "at $dpi dpi the $what picture is ${width}x$height: not the one drawn for $dpi dpi"
+    ((width * base_height - height * base_width <= base_width && height * base_width - width * base_height <= base_width)) ||
+        die "at $dpi dpi the $what picture is ${width}x$height: not the aspect of $base_width x $base_height"
+}
+declare -A previous_dpi=([96]=0 [120]=96 [144]=120 [192]=144)
+side_picture_shown() {
+    picture_shown side "$(controls "$setup_title" <<<"$page_texts" | awk -F'\t' '$2 == "Static" && $3 == "" {
+        split($4, p, " "); if (p[3] * p[4] > area) { area = p[3] * p[4]; place = $4 } } END { print place }')" 164 314
+}
+header_picture_shown() {
+    picture_shown header "$(controls "$1" <<<"$page_texts" | awk -F'\t' '$1 == 1046 { print $4; exit }')" 150 57
+}
+# Ends the game in this Wine prefix and waits until Wine has let go of its files.
 end_game() {
-    local pid
-    pid=$(xdotool search --name "^$window_title\$" getwindowpid 2>/dev/null | head -n 1) || true
-    [[ -n $pid ]] || die "cannot find the game's process"
-    kill "$pid"
-    for _ in $(seq 150); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.2
-    done
-    kill -0 "$pid" 2>/dev/null && die "the game does not end"
-    for _ in $(seq 50); do
+    timeout 60 wine taskkill /F /IM "$game_exe" </dev/null >/dev/null 2>&1 || die "cannot end the game"
+    for _ in $(seq 100); do
         [[ -z $(xdotool search --name "^$window_title\$" 2>/dev/null) ]] && break
         sleep 0.2
     done
+    [[ -z $(xdotool search --name "^$window_title\$" 2>/dev/null) ]] || die "the game does not end"
     sleep 2
 }
 
@@ -106,9 +132,11 @@ for dpi in 96 144; do
     window=$(wait_for_window "$setup_title") || die "no window \"$setup_title\", only $(window_titles)"
     shot 1-welcome
     check_page "$setup_title"
+    side_picture_shown
     press "$window" Return
     shot 2-licence
     check_page "$setup_title"
+    header_picture_shown "$setup_title"
     press "$window" Return
     shot 3-users
     check_page "$setup_title"
@@ -179,6 +207,7 @@ for dpi in 96 144; do
     window=$(wait_for_window "$uninstall_title") || die "no window \"$uninstall_title\", only $(window_titles)"
     shot 12-uninstall
     check_page "$uninstall_title"
+    header_picture_shown "$uninstall_title"
     press "$window" Return
     wait_for_header "$uninstall_title" "Uninstallation Complete" || die "the uninstaller shows no Uninstallation Complete page"
     shot 13-uninstalled

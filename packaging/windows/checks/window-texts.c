@@ -1,7 +1,8 @@
 /* Lists the visible windows of the Wine session and what their controls say,
    for the checks that drive the setup program's pages: one line a window,
    "window<TAB>handle<TAB>title", then one line a visible control inside it,
-   "control<TAB>handle<TAB>id<TAB>class<TAB>text", in UTF-8. */
+   "control<TAB>handle<TAB>id<TAB>class<TAB>left top width height<TAB>text"
+   (its place on the screen, in pixels), in UTF-8. */
 #include <stdio.h>
 #include <windows.h>
 
@@ -21,9 +22,11 @@ static BOOL CALLBACK control(HWND hwnd, LPARAM unused) {
     if (!IsWindowVisible(hwnd)) return TRUE;
     GetWindowTextW(hwnd, text, 2048);
     GetClassNameW(hwnd, name, 256);
+    RECT place;
+    GetWindowRect(hwnd, &place);
     printf("control\t%p\t%d\t", (void*)hwnd, GetDlgCtrlID(hwnd));
     print(name);
-    putchar('\t');
+    printf("\t%ld %ld %ld %ld\t", place.left, place.top, place.right - place.left, place.bottom - place.top);
     print(text);
     putchar('\n');
     return TRUE;
