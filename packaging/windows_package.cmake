@@ -144,6 +144,8 @@ set(CPACK_ZV_WINDOWS_MINIMUM_BUILD ${ZV_WINDOWS_MINIMUM_BUILD})
 set(CPACK_ZV_GAME_NOTICE ${zv_game_notice})
 set(CPACK_ZV_RUNNING_MUTEX ${ZV_RUNNING_MUTEX})
 set(CPACK_ZV_ASSETS ${PROJECT_SOURCE_DIR}/assets)
+set(CPACK_ZV_NSIS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/windows/nsis)
+set(CPACK_ZV_PYTHON3 ${ZV_PYTHON3})
 include(CPack)
 
 include(windows/source_archive.cmake)

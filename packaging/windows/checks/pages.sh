@@ -11,8 +11,10 @@
 # desktop shortcut is chosen and "Run Zuppler Varduna" cleared by its access
 # key: the shortcut is made and the game does not start. On every page the
 # window title ends without a space and no two controls share an access key
-# (window-texts.c reads the controls). A screenshot of every page goes to the
-# folder ZV_SCREENSHOTS names, if set.
+# (window-texts.c reads the controls), and the pictures are those drawn for
+# the screen's dpi. The setup program and the installed uninstaller each name
+# themselves in their version information (file-version.c). A screenshot of
+# every page goes to the folder ZV_SCREENSHOTS names, if set.
 #   pages.sh BUILD_DIR
 set -euo pipefail
 [[ $# -eq 1 ]] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
@@ -21,8 +23,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/release.sh" "$1"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zv-pages.XXXXXX")
 trap 'wine_stop; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
-x86_64-w64-mingw32-gcc -O1 -o "$work/window-texts.exe" "$(dirname "${BASH_SOURCE[0]}")/window-texts.c" ||
-    die "cannot build window-texts.exe"
+here=$(dirname "${BASH_SOURCE[0]}")
+x86_64-w64-mingw32-gcc -O1 -o "$work/window-texts.exe" "$here/window-texts.c" || die "cannot build window-texts.exe"
+x86_64-w64-mingw32-gcc -O1 -municode -o "$work/file-version.exe" "$here/file-version.c" -lversion ||
+    die "cannot build file-version.exe"
 
 setup_title="$title $version Setup"
 uninstall_title="$title Uninstall"
@@ -110,6 +114,15 @@ header_picture_shown() {
     picture_shown header "$(controls "$1" <<<"$page_texts" | awk -F'\t' '$1 == 1046 { print $4; exit }')" 150 57
 }
 # Ends the game in this Wine prefix and waits until Wine has let go of its files.
+# The version strings of the program $1 (file-version.c) name it as $2 and $3
+# (FileDescription, OriginalFilename), with the game's name and version.
+names_itself() {
+    local strings
+    strings=$(timeout 30 wine "$work/file-version.exe" "$(winepath -w "$1")" </dev/null 2>/dev/null | tr -d '\r')
+    [[ $strings == *$'ProductName\t'"$title"$'\n'* && $strings == *$'ProductVersion\t'"$version"$'\n'* &&
+        $strings == *$'FileDescription\t'"$2"$'\n'* && $strings == *$'OriginalFilename\t'"$3" ]] ||
+        die "$(basename "$1") does not name itself \"$2\", $3: $(paste -sd '|' <<<"$strings")"
+}
 end_game() {
     timeout 60 wine taskkill /F /IM "$game_exe" </dev/null >/dev/null 2>&1 || die "cannot end the game"
     for _ in $(seq 100); do
@@ -170,6 +183,9 @@ for dpi in 96 144; do
         wait_for_window "$window_title" >/dev/null || die "the finish page did not start the game"
         [[ ! -e $desktop ]] || die "a desktop shortcut, though not chosen"
         say "at $dpi dpi: installed with the offered options, no desktop shortcut, the finish page starts the game"
+        names_itself "$setup" "$setup_title" "$(basename "$setup")"
+        names_itself "$installed/Uninstall.exe" "$uninstall_title" Uninstall.exe
+        say "the setup program and the uninstaller name themselves in their version information"
 
         # With the game running, the setup's pages end in Installation Aborted.
         wine "$setup" </dev/null >/dev/null 2>&1 &
