@@ -84,28 +84,26 @@ wait_for_header() {
 }
 # The pictures as the page shows them, by their places on the screen: the side
 # picture (the welcome and finish pages' largest control without text, 164 x
-# 314 at 96 dpi) and the header's (control 1046, 150 x 57) are each the one
-# drawn for the screen's dpi, or a larger one, no larger than it and shrunk to
-# its place's height (which depends on the dialog font) with its aspect kept:
-# taller than the one drawn for the next smaller dpi would be; where it has
-# the drawn size, it is that picture pixel for pixel.
+# 314 at 96 dpi) and the header's (control 1046, 150 x 57) keep their aspect
+# in a place whose size follows the dialog font, and each is the one drawn for
+# the screen's dpi: scaled to the size shown, it is nearer to what the page
+# shows than the ones drawn for the other dpis.
 picture_shown() {
-    local what=$1 place=$2 base_width=$3 base_height=$4 left top width height smaller bmp
+    local what=$1 place=$2 base_width=$3 base_height=$4 left top width height drawn distance best=
     read -r left top width height <<<"$place"
-    bmp="$repo/assets/installer-$what-$dpi.bmp"
-    if [[ $(identify -format '%wx%h' "$bmp") == "${width}x$height" ]]; then
-        import -window root -crop "${width}x$height+$left+$top" +repage "$work/shown.png"
-        [[ $(compare -metric AE "$work/shown.png" "$bmp" null: 2>&1) == 0 ]] ||
-            die "at $dpi dpi the $what picture shown is not installer-$what-$dpi.bmp"
-    fi
     [[ -n $height ]] || die "the page shows no $what picture"
-    smaller=$(((base_height * ${previous_dpi[$dpi]} + 48) / 96))
-    ((height > smaller && height <= (base_height * dpi + 48) / 96)) ||
-        die "at $dpi dpi the $what picture is ${width}x$height: not the one drawn for $dpi dpi"
     ((width * base_height - height * base_width <= base_width && height * base_width - width * base_height <= base_width)) ||
         die "at $dpi dpi the $what picture is ${width}x$height: not the aspect of $base_width x $base_height"
+    import -window root -crop "${width}x$height+$left+$top" +repage "$work/shown.png"
+    for drawn in 96 120 144 192; do
+        convert "$repo/assets/installer-$what-$drawn.bmp" -sample "${width}x$height!" "$work/drawn.png"
+        distance=$( (compare -metric RMSE "$work/shown.png" "$work/drawn.png" null: 2>&1 || true) | sed "s/.*(\(.*\))/\1/")
+        if [[ -z $best ]] || awk -v a="$distance" -v b="${best#* }" 'BEGIN { exit !(a < b) }'; then
+            best="$drawn $distance"
+        fi
+    done
+    [[ ${best% *} == "$dpi" ]] || die "at $dpi dpi the $what picture shown (${width}x$height) is the one drawn for ${best% *} dpi"
 }
-declare -A previous_dpi=([96]=0 [120]=96 [144]=120 [192]=144)
 side_picture_shown() {
     picture_shown side "$(controls "$setup_title" <<<"$page_texts" | awk -F'\t' '$2 == "Static" && $3 == "" {
         split($4, p, " "); if (p[3] * p[4] > area) { area = p[3] * p[4]; place = $4 } } END { print place }')" 164 314
