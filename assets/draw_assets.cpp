@@ -23,6 +23,9 @@ const QSize kPictureSize(531, 398);
 // The hicolor icon theme sizes beside the window icon's 16 and 32.
 constexpr int kThemeSizes[] = {48, 64, 128, 256};
 
+// The screens the setup program's pictures are drawn for.
+constexpr int kInstallerDpis[] = {96, 120, 144, 192};
+
 QTextStream& err() {
     static QTextStream err(stderr);
     return err;
@@ -107,7 +110,16 @@ int main(int argc, char* argv[]) {
         if (size == 48 || size == 256) ico.append(icon);
     }
     ok = saveIco(ico, folder, QStringLiteral("icon.ico")) && ok;
-    ok = saveBmp(drawInstallerSidePicture(1), folder, QStringLiteral("installer-side.bmp")) && ok;
-    ok = saveBmp(drawInstallerHeaderPicture(1), folder, QStringLiteral("installer-header.bmp")) && ok;
+    // The setup program's pictures for the screens of 96, 120, 144 and 192 dpi;
+    // it shows the one for its screen.
+    for (int dpi : kInstallerDpis) {
+        const double scale = dpi / 96.0;
+        ok = saveBmp(drawInstallerSidePicture(scale), folder,
+                     QStringLiteral("installer-side-%1.bmp").arg(dpi)) &&
+             ok;
+        ok = saveBmp(drawInstallerHeaderPicture(scale), folder,
+                     QStringLiteral("installer-header-%1.bmp").arg(dpi)) &&
+             ok;
+    }
     return ok ? 0 : 1;
 }

@@ -23,14 +23,14 @@ QPainterPath centredWord(const QString& word, int pixels, double x, double basel
 
 }  // namespace
 
-QImage drawInstallerSidePicture(int scale) {
-    const QSize size(164 * scale, 314 * scale);
+QImage drawInstallerSidePicture(double scale) {
+    const QSize size(qRound(164 * scale), qRound(314 * scale));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     paintFlareBackground(painter, size);
     painter.scale(scale, scale);
-    const QImage icon = drawBullseyeIcon(64 * scale, IconEdge::Smooth);
+    const QImage icon = drawBullseyeIcon(qRound(64 * scale), IconEdge::Smooth);
     painter.drawImage(QRectF(50, 28, 64, 64), icon);
     QPainterPath letters = centredWord(QStringLiteral("Zuppler"), 34, 82, 150);
     letters.addPath(centredWord(QStringLiteral("Varduna"), 34, 82, 190));
@@ -40,14 +40,14 @@ QImage drawInstallerSidePicture(int scale) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage drawInstallerHeaderPicture(int scale) {
-    QImage image(150 * scale, 57 * scale, QImage::Format_RGB32);
+QImage drawInstallerHeaderPicture(double scale) {
+    QImage image(qRound(150 * scale), qRound(57 * scale), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int side = 48 * scale;
+    const int side = qRound(48 * scale);
     const QImage icon = drawBullseyeIcon(side, IconEdge::Smooth);
-    painter.drawImage(image.width() - side - 6 * scale, (image.height() - side) / 2, icon);
+    painter.drawImage(image.width() - side - qRound(6 * scale), (image.height() - side) / 2, icon);
     painter.end();
     return image;
 }

@@ -14,6 +14,11 @@ if(NOT EXISTS ${zv_gpl_text})
     message(FATAL_ERROR "The release copies the GNU GPL from ${zv_gpl_text} (Debian: base-files)")
 endif()
 
+find_program(ZV_PYTHON3 python3)
+if(NOT ZV_PYTHON3)
+    message(FATAL_ERROR "The release's texts are laid out by python3 (Debian: python3)")
+endif()
+
 # The linker stamps no build time into the program's header.
 target_link_options(zuppler-varduna PRIVATE LINKER:--no-insert-timestamp)
 
@@ -87,7 +92,7 @@ endwhile()
 include(windows/game_notice.cmake)
 set(zv_game_notice ${PROJECT_BINARY_DIR}/zuppler-varduna.txt)
 zv_game_notice(${zv_game_notice})
-set(zv_templates windows/notices.cmake windows/README.txt.in windows/Qt.txt.in)
+set(zv_templates windows/notices.cmake windows/README.txt.in windows/Qt.txt.in windows/windows_texts.py)
 list(TRANSFORM zv_templates PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 list(JOIN zv_qt_files "\\;" zv_qt_file_list)
 list(APPEND zv_commands
@@ -96,6 +101,9 @@ list(APPEND zv_commands
             -DWINDOWS_MINIMUM=${ZV_WINDOWS_MINIMUM} -DGCC_COPYRIGHT=${zv_gcc_copyright}
             -DMINGW_COPYRIGHT=${zv_mingw_copyright} "-DQT_FILES=${zv_qt_file_list}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/notices.cmake
+    # Every text as Notepad reads it right: UTF-8 with a byte-order mark,
+    # lines of at most 80 characters.
+    COMMAND ${ZV_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/windows/windows_texts.py ${ZV_DEPLOY_DIR}
     # Every file and folder gets the release time (the build host is Linux).
     COMMAND find ${ZV_DEPLOY_DIR} -exec touch -h -d @${ZV_RELEASE_EPOCH} {} +)
 
@@ -136,7 +144,8 @@ set(CPACK_ZV_WINDOWS_MINIMUM_BUILD ${ZV_WINDOWS_MINIMUM_BUILD})
 set(CPACK_ZV_GAME_NOTICE ${zv_game_notice})
 set(CPACK_ZV_RUNNING_MUTEX ${ZV_RUNNING_MUTEX})
 set(CPACK_ZV_ASSETS ${PROJECT_SOURCE_DIR}/assets)
-set(CPACK_ZV_NSIS ${CMAKE_CURRENT_SOURCE_DIR}/windows/nsis)
+set(CPACK_ZV_NSIS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/windows/nsis)
+set(CPACK_ZV_PYTHON3 ${ZV_PYTHON3})
 include(CPack)
 
 include(windows/source_archive.cmake)

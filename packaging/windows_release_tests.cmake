@@ -17,8 +17,7 @@ set(zv_release_checks
     "windows_release_notices|notices.sh|${ZV_WINDOWS_MINIMUM}"
     "windows_release_text_files|text-files.sh|"
     "windows_release_imports|imports-release.sh|${ZV_WINDOWS_MINIMUM_BUILD}"
-    "windows_release_reproducible|reproducible.sh|"
-    "windows_release_source_archive|source-archive.sh|")
+    "windows_release_reproducible|reproducible.sh|")
 set(zv_installer_checks
     "windows_installer_all_users|installer.sh|all"
     "windows_installer_per_user|installer.sh|user"
@@ -52,7 +51,8 @@ endforeach()
 add_test(NAME windows_release_imports_catch_newer COMMAND ${zv_checks}/imports-fault.sh ${ZV_WINDOWS_MINIMUM_BUILD})
 
 set_tests_properties(${zv_tests} PROPERTIES LABELS "windows;release")
-# The second build is the longest step: it starts first, beside the Wine tests.
+# The build of the unpacked source archive is the longest step: it starts
+# first, beside the Wine tests.
 set_tests_properties(windows_release_reproducible PROPERTIES COST 1000)
 # The two that drive the setup program's pages by keys and read its windows run
 # alone: on a machine busy with the rest of the suite, Wine draws a page or its

@@ -4,9 +4,10 @@
 # third-party code that Qt compiled into them, and the licence texts, copied
 # from where they come from: Debian's GNU GPL text, Qt's source (kept in the Qt
 # install's notices folder by scripts/qt-for-windows.sh) and Debian's
-# copyright files of the compiler's runtime packages. Every text file of the
-# release ends its lines in CRLF, as Windows' editors expect; the copies
-# differ from their sources in that only.
+# copyright files of the compiler's runtime packages; Qt's BSD licence text
+# gets the copyright line of the code it covers in place of its template line.
+# Every text file of the release ends its lines in CRLF, as Windows' editors
+# expect (windows_texts.py then wraps the long lines and marks them UTF-8).
 #   -DDEPLOY_DIR= -DQT_PREFIX= -DVERSION= -DGAME_NOTICE=<game_notice.cmake's file>
 #   -DGPL_TEXT=<Debian's GPL-3> -DGCC_COPYRIGHT= -DMINGW_COPYRIGHT=
 #   -DWINDOWS_MINIMUM=<the oldest Windows the release runs on, in words>
@@ -46,7 +47,19 @@ set(COMPILER ${ZV_QT_COMPILER})
 # one the LGPL builds on, is Debian's copy.
 copy_text(${GPL_TEXT} ${out}/GPL-3.0.txt)
 copy_text(${notices}/LICENSES/LGPL-3.0-only.txt ${out}/LGPL-3.0.txt)
-copy_text(${notices}/LICENSES/BSD-3-Clause.txt ${out}/BSD-3-Clause.txt)
+# Qt's BSD text is a template: its copyright line becomes the notice of the
+# code the licence covers here, Qt's Windows entry point.
+file(READ ${notices}/entrypoint-notice.txt entry_point)
+string(REGEX MATCHALL "Copyright [^\n]*" entry_point_copyright "${entry_point}")
+list(JOIN entry_point_copyright "\n" entry_point_copyright)
+file(READ ${notices}/LICENSES/BSD-3-Clause.txt bsd)
+set(bsd_template "Copyright (c) <year> <owner>.")
+string(FIND "${bsd}" "${bsd_template}" at)
+if(at EQUAL -1 OR entry_point_copyright STREQUAL "")
+    message(FATAL_ERROR "Qt's BSD-3-Clause.txt has no line \"${bsd_template}\", or its entry point no copyright")
+endif()
+string(REPLACE "${bsd_template}" "${entry_point_copyright}" bsd "${bsd}")
+write_text(${out}/BSD-3-Clause.txt "${bsd}")
 copy_text(${notices}/debian-copyright ${out}/Qt-Debian-copyright.txt)
 copy_text(${GAME_NOTICE} ${out}/zuppler-varduna.txt)
 copy_text(${GCC_COPYRIGHT} ${out}/GCC-runtime.txt)

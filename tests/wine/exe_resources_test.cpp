@@ -1,8 +1,8 @@
 // The resources of the real game executable, read back through Windows itself
-// under Wine: the version information of the file's Properties dialog, and the
+// under Wine: the version information of the file's Properties dialog, the
 // icon Explorer shows, which must be the committed icon file's pictures: 16,
 // 20, 24, 32 and 40 pixel bitmaps (the title bar at 96 to 240 dpi), 48 and a
-// 256 pixel PNG.
+// 256 pixel PNG, and the application manifest.
 //   exe_resources_test [gtest options] GAME_EXE ICON_FILE
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -162,6 +162,41 @@ TEST(ExeResources, IconIsTheIconFile) {
     EXPECT_NE(small, nullptr);
     if (large) DestroyIcon(large);
     if (small) DestroyIcon(small);
+}
+
+// The application manifest, as Windows reads it when it starts the program:
+// Windows 10 and 11, the DPI awareness Qt 6 sets (PerMonitorV2), version 6 of
+// the common controls.
+TEST(ExeResources, ManifestDeclaresWindows10PerMonitorDpiAndCommonControls6) {
+    HMODULE module =
+        LoadLibraryExW(g_exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr) << "cannot open the executable's resources";
+    const std::vector<unsigned char> bytes =
+        Bytes(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24) /* RT_MANIFEST */);
+    FreeLibrary(module);
+    ASSERT_FALSE(bytes.empty()) << "the executable has no application manifest";
+    const std::string manifest(bytes.begin(), bytes.end());
+    const char* parts[] = {
+        "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",  // Windows 10 and 11
+        ">PerMonitorV2</dpiAwareness>",
+        "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+    };
+    for (const char* part : parts) EXPECT_NE(manifest.find(part), std::string::npos) << "no " << part;
+
+    ACTCTXW request = {};
+    request.cbSize = sizeof request;
+    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    request.lpSource = g_exe.c_str();
+    request.lpResourceName = MAKEINTRESOURCEW(1);
+    HANDLE context = CreateActCtxW(&request);
+    ASSERT_NE(context, INVALID_HANDLE_VALUE)
+        << "Windows does not read the manifest: error " << GetLastError();
+    wchar_t awareness[64] = {};
+    SIZE_T written = 0;
+    EXPECT_TRUE(QueryActCtxSettingsW(0, context, L"http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+                                     L"dpiAwareness", awareness, 64, &written));
+    EXPECT_TRUE(std::wstring(awareness) == L"PerMonitorV2");
+    ReleaseActCtx(context);
 }
 
 int main(int argc, char** argv) {

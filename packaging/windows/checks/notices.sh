@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The notices of the Windows release: every program and library has its
 # licence texts in licences/, copied from where they come from (Debian's GNU
-# GPL, Qt's source, Debian's copyright files: the same text, with Windows line
-# ends); the game's notice is its Debian copyright file's GPL-3+ paragraph and
-# names its source archive; README.txt names each file and the minimum
-# Windows; and the Qt notice names the source package, the options and each
-# bundled library the configured Qt compiled.
+# GPL, Qt's source, Debian's copyright files: the same words, laid out for
+# Windows); the game's notice is its Debian copyright file's GPL-3+ paragraph and
+# names its source archive; README.txt names each file, each licence text and
+# the minimum Windows; and the Qt notice names the source package, the options
+# and each bundled library the configured Qt compiled.
 #   notices.sh BUILD_DIR MINIMUM_IN_WORDS
 set -euo pipefail
 [[ $# -eq 2 ]] || { echo "usage: $0 BUILD_DIR MINIMUM_IN_WORDS" >&2; exit 2; }
@@ -14,8 +14,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/release.sh" "$1"
 minimum=$2
 qt=$(cd "$(cache_value Qt6_DIR)/../../.." && pwd)
 [[ -d $qt/notices ]] || die "$build is no MinGW build against a Qt with notices"
-# A copied text: the same as its source but for the line ends.
-same_text() { cmp -s <(tr -d '\r' <"$1") <(tr -d '\r' <"$2"); }
+# A copied text: the same words as its source (the copy marks its encoding,
+# ends its lines in CRLF and wraps the long ones). The BSD licence text gets
+# the copyright line of Qt's entry point for its template line.
+words() { sed 's/\xef\xbb\xbf//g' "$1" | tr -s '[:space:]' ' '; }
+bsd_template="Copyright (c) <year> <owner>."
+entry_point_copyright=$(grep -o 'Copyright .*' "$qt/notices/entrypoint-notice.txt")
+same_text() {
+    if [[ $2 == */BSD-3-Clause.txt ]]; then
+        grep -qxF "$bsd_template" "$2" || die "$2 is not the template it was"
+        cmp -s <(words "$1") <(sed "s/^${bsd_template//[.()<>]/.}\$/$entry_point_copyright/" "$2" | words /dev/stdin)
+    else
+        cmp -s <(words "$1") <(words "$2")
+    fi
+}
 
 # Which licence texts each program and library needs, by its name in the
 # release: the Qt libraries and plugins under the LGPL (on the GPL), with the
@@ -38,7 +50,7 @@ mingw_copyright=/usr/share/doc/$(dpkg-query -S "$(realpath "$(x86_64-w64-mingw32
 licence_texts=(
     "LGPL-3.0.txt|GNU LESSER GENERAL PUBLIC LICENSE|$qt/notices/LICENSES/LGPL-3.0-only.txt"
     "GPL-3.0.txt|GNU GENERAL PUBLIC LICENSE|/usr/share/common-licenses/GPL-3"
-    "BSD-3-Clause.txt|Redistribution and use in source and binary forms|$qt/notices/LICENSES/BSD-3-Clause.txt"
+    "BSD-3-Clause.txt|$entry_point_copyright|$qt/notices/LICENSES/BSD-3-Clause.txt"
     "Qt-Debian-copyright.txt|Upstream-Name: qtbase|$qt/notices/debian-copyright"
     "GCC-runtime.txt|GCC RUNTIME LIBRARY EXCEPTION|$gcc_copyright"
     "MinGW-w64.txt|mingw-w64-libraries/winpthreads/|$mingw_copyright"
@@ -69,7 +81,10 @@ for binary in "${binaries[@]}"; do
     fi
     grep -qF "${binary##*/}" "$release/README.txt" || die "README.txt does not name ${binary##*/}"
 done
-say "every program and library of the release has its licence texts: ${binaries[*]}"
+for licence in "$release"/licences/*; do
+    grep -qF "${licence##*/}" "$release/README.txt" || die "README.txt does not name licences\\${licence##*/}"
+done
+say "every program and library of the release has its licence texts, and README.txt names each: ${binaries[*]}"
 
 # The game's notice is its Debian copyright file's licence paragraph (without
 # the one on where Debian keeps the licence text), and names the source archive.
