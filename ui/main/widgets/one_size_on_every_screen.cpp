@@ -27,6 +27,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QScreen>
+#include <QSet>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -72,7 +73,8 @@ class OneSizeOnEveryScreen : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::ScreenChangeInternal && type != QEvent::Resize) || !watched->isWidgetType())
+        if ((type != QEvent::ScreenChangeInternal && type != QEvent::Resize && type != QEvent::Move) ||
+            !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         const QSize size = widget->minimumSize();
@@ -80,8 +82,10 @@ class OneSizeOnEveryScreen : public QObject {
         if (widget->baseSize() != size) widget->setBaseSize(size);
         // Sent to each widget of a window that reached another screen, before
         // Qt hands the window its size in the new screen's pixels.
-        if (type == QEvent::ScreenChangeInternal)
-            if (QWindow* native = widget->windowHandle()) takeSizeOnItsScreen(*native, size);
+        QWindow* native = widget->windowHandle();
+        if (!native || !native->screen()) return false;
+        if (type == QEvent::ScreenChangeInternal) takeSizeOnItsScreen(*native, size);
+        if (type == QEvent::Move) forgetRequestOnceMoved(*native);
         return false;
     }
 
@@ -92,23 +96,38 @@ class OneSizeOnEveryScreen : public QObject {
         QSize size;
     };
 
+    // A window that went somewhere else since it was asked for its size moved:
+    // its next screen change is that move's. (A screen change alone moves it
+    // only in Qt's pixels.)
+    void forgetRequestOnceMoved(const QWindow& window) {
+        const auto last = requests_.find(&window);
+        if (last != requests_.end() && last->from != toDevice(window.position(), *window.screen()))
+            requests_.erase(last);
+    }
+
     void takeSizeOnItsScreen(QWindow& window, const QSize& size) {
         const QScreen* screen = window.screen();
         const QRect now = window.geometry();
-        if (!screen || now.size() == size) return;
+        if (now.size() == size) return;
         const QPoint from = toDevice(now.topLeft(), *screen);
         const QSize device = toDevice(now.size(), screen->devicePixelRatio());
         // The window manager kept the window where it stood as it took the size
         // asked for, and the centre went across with the resize: it stays so.
         const auto last = requests_.constFind(&window);
         if (last != requests_.constEnd() && last->from == from && nearlyEqual(last->size, device)) return;
-        if (last == requests_.constEnd())
-            connect(&window, &QObject::destroyed, this, [this, &window] { requests_.remove(&window); });
+        if (!watching_.contains(&window)) {
+            watching_.insert(&window);
+            connect(&window, &QObject::destroyed, this, [this, &window] {
+                requests_.remove(&window);
+                watching_.remove(&window);
+            });
+        }
         requests_.insert(&window, Request{from, toDevice(size, screen->devicePixelRatio())});
         window.setGeometry(QRect(keepCentreOn(screen->geometry(), now.topLeft(), size), size));
     }
 
     QHash<const QWindow*, Request> requests_;
+    QSet<const QWindow*> watching_;  // the windows whose end forgets their request
 };
 
 }  // namespace
