@@ -5,7 +5,8 @@
 // screen's scale, with size hints to match (minimum = maximum), and its content
 // keeps its size. Each window moved so that it straddles the edge between the
 // screens settles on one of them, also where the new size puts its centre back
-// on the other screen (the left screen larger). A game running in the main
+// on the other screen (the left screen larger). The start picture is shown as
+// drawn for the ratio of the screen the main window is on. A game running in the main
 // window keeps ticking, and the play field is drawn afresh at the new ratio:
 // every grid line one line wide.
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "tests/widget/picture_at_ratio.h"
 #include "tests/widget/secondary_window.h"
 #include "ui/main/message_panel.h"
 #include "ui/main/platform/x11_properties.h"
@@ -217,6 +219,17 @@ class ScreenChangeTest : public QObject {
                                     .arg(window->screen()->name())));
             QVERIFY2(screenChanges <= 1,
                      qPrintable(QStringLiteral("%1: %2 screen changes").arg(from_).arg(screenChanges)));
+        }
+    }
+
+    void theStartPictureIsDrawnForTheRatioOfEachScreen() {
+        for (QPoint to : {kOnB, kOnA, kOnB}) {
+            MoveNative(main_, to);
+            QScreen* screen = to == kOnA ? a_ : b_;
+            QTRY_COMPARE(main_->screen(), screen);
+            QTRY_COMPARE(main_->size(), main_->minimumSize());
+            QTRY_VERIFY2(PictureFault(*main_, *main_->startScreen(), "start", 400).isEmpty(),
+                         qPrintable(PictureFault(*main_, *main_->startScreen(), "start", 400)));
         }
     }
 
