@@ -199,7 +199,8 @@ class ScreenChangeTest : public QObject {
                 });
             MoveNative(window, across);
             const QString from_ = QStringLiteral("from %1").arg(start->name());
-            QTRY_VERIFY(flipping || Settled(window, logical).isEmpty());
+            QTRY_VERIFY2(flipping || Settled(window, logical).isEmpty(),
+                         qPrintable(from_ + ": " + Settled(window, logical)));
             QVERIFY2(!flipping, qPrintable(QStringLiteral("%1: flips between the screens").arg(from_)));
             QVERIFY2(Settled(window, logical).isEmpty(), qPrintable(from_ + ": " + Settled(window, logical)));
             const QRect settled = NativeGeometry(window);
