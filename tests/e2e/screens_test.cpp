@@ -22,6 +22,7 @@
 
 #include "tests/e2e/wait_until.h"
 #include "tests/e2e/window_finder.h"
+#include "tests/e2e/window_properties.h"
 
 namespace {
 
@@ -121,6 +122,11 @@ class ScreensTest : public GameTest {
     void SetUp() override {
         scales_ = ReadScales(std::getenv("ZV_SCREEN_SCALES"));
         if (scales_.a <= 0 || scales_.b <= 0) GTEST_SKIP() << "no two monitors on this display";
+        // A window manager named for the run must be the one that moves the windows.
+        if (const char* manager = std::getenv("ZV_WINDOW_MANAGER"); manager && *manager) {
+            ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return WindowManagerRuns(display()); }))
+                << manager << " did not start";
+        }
         GameTest::SetUp();
     }
 
@@ -169,8 +175,11 @@ class ScreensTest : public GameTest {
         XMoveWindow(display(), window, from, kTop);
         XSync(display(), False);
         Place place;
-        if (!SettlesAt(
-                window, logical, [&](const Place& p) { return p.x == from; }, place))
+        // On that monitor: a window manager may keep it a little way from the place asked for.
+        const auto onThatMonitor = [&](const Place& p) {
+            return (p.x + p.size.width / 2 < kEdge) == (from < kEdge);
+        };
+        if (!SettlesAt(window, logical, onThatMonitor, place))
             return ::testing::AssertionFailure() << "at x = " << from << " the window is " << place;
         // Half-way between the places where either size puts the centre on the edge.
         const int wide = Scaled(logical, scales_.a).width, narrow = Scaled(logical, scales_.b).width;
