@@ -199,10 +199,11 @@ class ScreenChangeTest : public QObject {
                 });
             MoveNative(window, across);
             const QString from_ = QStringLiteral("from %1").arg(start->name());
-            QTRY_VERIFY2(flipping || Settled(window, logical).isEmpty(),
-                         qPrintable(from_ + ": " + Settled(window, logical)));
+            QTRY_VERIFY2(flipping || unsettled(window, logical).isEmpty(),
+                         qPrintable(from_ + ": " + unsettled(window, logical)));
             QVERIFY2(!flipping, qPrintable(QStringLiteral("%1: flips between the screens").arg(from_)));
-            QVERIFY2(Settled(window, logical).isEmpty(), qPrintable(from_ + ": " + Settled(window, logical)));
+            QVERIFY2(unsettled(window, logical).isEmpty(),
+                     qPrintable(from_ + ": " + unsettled(window, logical)));
             const QRect settled = NativeGeometry(window);
             QScreen* on = window->screen();
             QVERIFY2(std::abs(settled.x() - across.x()) <= std::abs(widthOnA - widthOnB) / 2 + 2,
@@ -283,7 +284,7 @@ class ScreenChangeTest : public QObject {
     // What keeps the window from being settled on the screen Qt gives it: its
     // size there, its size hints to match, its content's size and its centre on
     // that screen. Empty when settled.
-    QString Settled(const QWidget* window, const QSize& logical) const {
+    QString unsettled(const QWidget* window, const QSize& logical) const {
         QScreen* screen = window->screen();
         const QRect native = NativeGeometry(window);
         const QSize device = logical * screen->devicePixelRatio();
