@@ -12,8 +12,8 @@
 // place it would go back to the first screen, be resized again, and so on for
 // ever. So the screen is decided once, where the move put the centre, and the
 // window takes that screen's size about a centre that stays on it: where its
-// top-left corner would carry the centre across the edge, it moves the few
-// pixels that keep the centre on its screen. Should the window manager keep the
+// top-left corner would carry the centre across the edge, it moves as far as
+// keeps the centre on its screen (at most half the difference of its widths). Should the window manager keep the
 // window in place all the same, the screen change that the resize caused is
 // not answered with another resize.
 //
@@ -81,10 +81,10 @@ class OneSizeOnEveryScreen : public QObject {
         const QSize size = widget->minimumSize();
         if (!widget->isWindow() || size != widget->maximumSize() || size.isEmpty()) return false;
         if (widget->baseSize() != size) widget->setBaseSize(size);
-        // Sent to each widget of a window that reached another screen, before
-        // Qt hands the window its size in the new screen's pixels.
         QWindow* native = widget->windowHandle();
         if (!native || !native->screen()) return false;
+        // Sent to each widget of a window that reached another screen, before
+        // Qt hands the window its size in the new screen's pixels.
         if (type == QEvent::ScreenChangeInternal) takeSizeOnItsScreen(*native, size);
         if (type == QEvent::Move) forgetRequestOnceMoved(*native);
         return false;
