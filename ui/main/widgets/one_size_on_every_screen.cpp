@@ -13,9 +13,9 @@
 // ever. So the screen is decided once, where the move put the centre, and the
 // window takes that screen's size about a centre that stays on it: where its
 // top-left corner would carry the centre across the edge, it moves as far as
-// keeps the centre on its screen (at most half the difference of its widths). Should the window manager keep the
-// window in place all the same, the screen change that the resize caused is
-// not answered with another resize.
+// keeps the centre on its screen (at most half the difference of its widths).
+// Should the window manager keep the window in place all the same, the screen
+// change that the resize caused is not answered with another resize.
 //
 // Qt also asks for a resize step of one pixel at the scale (two device pixels
 // at 1.5 or 1.75), which a window manager counts from the base size: with the
