@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
+#include <algorithm>
+#include <cmath>
 
 #include "assets/bullseye_icon.h"
 #include "assets/flare_background.h"
@@ -19,6 +21,18 @@ namespace {
 
 // Both pictures fill the play field inside its one-pixel border.
 const QSize kPictureSize(531, 398);
+
+// The ratios of the screens that the pictures are also drawn for, sharp, as
+// <name>@<ratio>x.png: there the field's picture box (the window's 531 x 400
+// pixels, the right edge of the 533 beyond it) holds this many device pixels
+// inside a border one line wide (one device pixel at 1.25, two from 1.5). At
+// other ratios the game scales the picture of the nearest ratio it has.
+constexpr double kRatios[] = {1.25, 1.5, 1.75, 2};
+
+QSize insideAt(double ratio) {
+    const int line = std::max(1, int(std::floor(ratio + 0.5)));
+    return QSize(int(std::lround(531 * ratio)) - 2 * line, int(std::lround(400 * ratio)) - 2 * line);
+}
 
 // The hicolor icon theme sizes beside the window icon's 16 and 32.
 constexpr int kThemeSizes[] = {48, 64, 128, 256};
@@ -55,9 +69,11 @@ bool saveIco(const QList<QImage>& images, const QDir& folder, const QString& nam
     return false;
 }
 
-QImage drawPanelPicture() {
-    QImage image(kPictureSize, QImage::Format_ARGB32_Premultiplied);
+QImage drawPanelPicture(const QSize& device) {
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
+    painter.scale(double(device.width()) / kPictureSize.width(),
+                  double(device.height()) / kPictureSize.height());
     paintFlareBackground(painter, kPictureSize);
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
@@ -92,8 +108,14 @@ int main(int argc, char* argv[]) {
 
     const QImage icon16 = drawBullseyeIcon(16, IconEdge::Hard);
     const QImage icon32 = drawBullseyeIcon(32, IconEdge::Hard);
-    bool ok = save(drawStartPicture(kPictureSize), folder, QStringLiteral("start.png"));
-    ok = save(drawPanelPicture(), folder, QStringLiteral("panel.png")) && ok;
+    bool ok = save(drawStartPicture(kPictureSize, kPictureSize), folder, QStringLiteral("start.png"));
+    ok = save(drawPanelPicture(kPictureSize), folder, QStringLiteral("panel.png")) && ok;
+    for (double ratio : kRatios) {
+        const QString at = QStringLiteral("@%1x.png").arg(ratio);
+        ok =
+            save(drawStartPicture(kPictureSize, insideAt(ratio)), folder, QStringLiteral("start") + at) && ok;
+        ok = save(drawPanelPicture(insideAt(ratio)), folder, QStringLiteral("panel") + at) && ok;
+    }
     ok = save(icon16, folder, QStringLiteral("icon16.png")) && ok;
     ok = save(icon32, folder, QStringLiteral("icon32.png")) && ok;
     // Explorer's and the title bar's icon: the window icon's sizes at 96, 120,

@@ -75,9 +75,11 @@ void paintKeyLine(QPainter& painter, const QSize& size, const KeyLine& line) {
 
 }  // namespace
 
-QImage drawStartPicture(const QSize& size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+QImage drawStartPicture(const QSize& design, const QSize& device) {
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
+    painter.scale(double(device.width()) / design.width(), double(device.height()) / design.height());
+    const QSize& size = design;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintFlareBackground(painter, size);

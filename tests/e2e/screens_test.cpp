@@ -3,27 +3,40 @@
 // ZV_SCREEN_SCALES: A on the left, B on the right). The main window and Game
 // Option, moved onto the other monitor as a user moves them, take their one size
 // at its scale, with size hints to match, and back again; there the whole play
-// field shows, every cell of it. Without two monitors the tests are skipped.
+// field shows, every cell of it. Every window moved to straddle the edge between
+// the monitors settles on one of them, also where the left one has the larger
+// scale, and the game answers after. Without two monitors the tests are skipped.
 // GoogleTest (in the fixture's header) before Xlib's macros.
 // clang-format off
 #include "tests/e2e/game_fixture.h"
 #include <X11/Xutil.h>
 // clang-format on
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "tests/e2e/wait_until.h"
+#include "tests/e2e/window_finder.h"
+#include "tests/e2e/window_properties.h"
 
 namespace {
 
 const char* const kOptionsTitle = "Game Option";
-constexpr Rgb kFoodGreen{0, 255, 0};  // the food item's digit
+const char* const kKeyDialogTitle = "Customize Control ...";
+const char* const kAboutTitle = "About Zuppler Varduna";
+const char* const kMessageTitle = "Zuppler Varduna";  // the About box's message without System Information
+constexpr Rgb kFoodGreen{0, 255, 0};                  // the food item's digit
 
-// Positions on the root window well inside each monitor.
-constexpr int kOnAx = 60, kOnBx = 1100, kTop = 60;
+// Positions on the root window well inside each monitor, and the edge between them.
+constexpr int kOnAx = 60, kOnBx = 1100, kTop = 60, kEdge = 1000;
+// How long a window that has taken its size is watched for another change: a
+// window flipping between the monitors changes several times in it.
+constexpr std::chrono::milliseconds kQuiet{1000};
 
 struct Scales {
     double a = 0, b = 0;
@@ -51,6 +64,24 @@ Size WindowSize(Display* display, Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes)) return {};
     return {attributes.width, attributes.height};
+}
+
+// The window's place on the root window, inside the window manager's frame.
+struct Place {
+    int x = 0, y = 0;
+    Size size;
+    bool operator==(const Place& o) const { return x == o.x && y == o.y && size == o.size; }
+};
+std::ostream& operator<<(std::ostream& out, const Place& p) {
+    return out << p.size << " at " << p.x << ", " << p.y;
+}
+
+Place WindowPlace(Display* display, Window window) {
+    Place place;
+    place.size = WindowSize(display, window);
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &place.x, &place.y, &child);
+    return place;
 }
 
 // WM_NORMAL_HINTS: the minimum and maximum size, empty where not set.
@@ -92,6 +123,11 @@ class ScreensTest : public GameTest {
     void SetUp() override {
         scales_ = ReadScales(std::getenv("ZV_SCREEN_SCALES"));
         if (scales_.a <= 0 || scales_.b <= 0) GTEST_SKIP() << "no two monitors on this display";
+        // A window manager named for the run must be the one that moves the windows.
+        if (const char* manager = std::getenv("ZV_WINDOW_MANAGER"); manager && *manager) {
+            ASSERT_TRUE(WaitUntil(kReactionTimeout, [&] { return WindowManagerRuns(display()); }))
+                << manager << " did not start";
+        }
         GameTest::SetUp();
     }
 
@@ -107,6 +143,57 @@ class ScreensTest : public GameTest {
         if (!(hints.first == wanted && hints.second == wanted))
             return ::testing::AssertionFailure()
                    << "size hints " << hints.first << " to " << hints.second << ", not " << wanted;
+        return ::testing::AssertionSuccess();
+    }
+
+    // True once the window shows its size on the monitor that holds its centre,
+    // with size hints to match, where `placed` says, and holds still there for a
+    // while; place is where it was last seen.
+    template <typename Placed>
+    bool SettlesAt(Window window, Size logical, Placed placed, Place& place) {
+        std::chrono::steady_clock::time_point since{};
+        Place held;
+        return WaitUntil(kReactionTimeout + kQuiet, [&] {
+            place = WindowPlace(display(), window);
+            const double scale = place.x + place.size.width / 2 < kEdge ? scales_.a : scales_.b;
+            const std::pair<Size, Size> hints = SizeHints(display(), window);
+            const Size wanted = Scaled(logical, scale);
+            const auto now = std::chrono::steady_clock::now();
+            if (!(place.size == wanted && hints.first == wanted && hints.second == wanted && placed(place)) ||
+                !(place == held)) {
+                held = place;
+                since = now;
+                return false;
+            }
+            return now - since >= kQuiet;
+        });
+    }
+
+    // Moves the window to straddle the edge, from the monitor where it stands
+    // at `from`: it must take the size of the monitor that then holds its
+    // centre, moving no further than its new size needs, and keep it.
+    ::testing::AssertionResult StraddleAndSettle(Window window, int from, Size logical) {
+        XMoveWindow(display(), window, from, kTop);
+        XSync(display(), False);
+        Place place;
+        // On that monitor: a window manager may keep it a little way from the place asked for.
+        const auto onThatMonitor = [&](const Place& p) {
+            return (p.x + p.size.width / 2 < kEdge) == (from < kEdge);
+        };
+        if (!SettlesAt(window, logical, onThatMonitor, place))
+            return ::testing::AssertionFailure() << "at x = " << from << " the window is " << place;
+        // Half-way between the places where either size puts the centre on the edge.
+        const int wide = Scaled(logical, scales_.a).width, narrow = Scaled(logical, scales_.b).width;
+        const int across = kEdge - (wide + narrow) / 4;
+        XMoveWindow(display(), window, across, kTop);
+        XSync(display(), False);
+        const auto near = [&](const Place& p) {
+            return std::abs(p.x - across) <= std::abs(wide - narrow) / 2 + 2;
+        };
+        if (!SettlesAt(window, logical, near, place))
+            return ::testing::AssertionFailure()
+                   << "moved to x = " << across << " the window is " << place
+                   << ", not still at its size on the monitor that holds its centre";
         return ::testing::AssertionSuccess();
     }
 
@@ -143,5 +230,48 @@ TEST_F(ScreensTest, GameOptionTakesItsSizeOnEachMonitor) {
     for (int x : {kOnBx, kOnAx}) {
         SCOPED_TRACE(x == kOnBx ? "on B" : "on A");
         ASSERT_TRUE(MoveAndMeasure(options, x, logical, x == kOnBx ? scales_.b : scales_.a));
+    }
+}
+
+// Each window, moved from either monitor so that it straddles the edge, settles
+// on one of them and then answers: the main window, first, opens the others from
+// its menus, and their close boxes close them.
+TEST_F(ScreensTest, EachWindowStraddlingTheEdgeSettlesAndAnswers) {
+    struct WindowCase {
+        const char* title;
+        KeySym menu, item;  // with Alt; 0 for the main window, which is open already
+        bool message;       // the About box's message box, shown by its System Info button
+    };
+    const WindowCase cases[] = {
+        {kMainTitle, 0, 0, false},          {kKeyDialogTitle, XK_o, XK_p, false},
+        {kOptionsTitle, XK_o, XK_g, false}, {kAboutTitle, XK_h, XK_a, false},
+        {kMessageTitle, XK_h, XK_a, true},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        Window window = mainWindow_;
+        if (c.menu) {
+            Focus(mainWindow_);
+            ASSERT_TRUE(OpenFromMenu(c.menu, c.item, c.message ? kAboutTitle : c.title));
+        }
+        if (c.message) Press(XK_s, {XK_Alt_L});
+        if (c.menu) window = WaitForWindow(c.title);
+        ASSERT_NE(window, None);
+        // Its size where it opened, at the scale of the monitor that holds its centre.
+        const Place opened = WindowPlace(display(), window);
+        const Size logical =
+            Scaled(opened.size, 1 / (opened.x + opened.size.width / 2 < kEdge ? scales_.a : scales_.b));
+        for (int from : {kOnAx, kOnBx}) {
+            SCOPED_TRACE(from == kOnAx ? "from A" : "from B");
+            ASSERT_TRUE(StraddleAndSettle(window, from, logical));
+        }
+        if (c.menu) {
+            RequestClose(display(), window);
+            EXPECT_TRUE(WaitForWindowGone(c.title)) << "the close box did not close it";
+            if (c.message) {
+                RequestClose(display(), WaitForWindow(kAboutTitle));
+                EXPECT_TRUE(WaitForWindowGone(kAboutTitle));
+            }
+        }
     }
 }

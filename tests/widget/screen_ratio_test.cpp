@@ -7,7 +7,8 @@
 // the cells between the grid lines tile the field, none more than a device pixel
 // wider than another. Every width is counted in the grabbed picture; the code's
 // own arithmetic only says where to look. The About box's icon is drawn for the
-// device pixels, not scaled up from the 32-pixel icon.
+// device pixels, not scaled up from the 32-pixel icon, and so are the start
+// picture and the message panel's background.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/widget/picture_at_ratio.h"
 #include "ui/about/frm_about.h"
 #include "ui/dialogs/game_custom.h"
 #include "ui/main/message_panel.h"
@@ -173,6 +175,23 @@ class ScreenRatioTest : public QObject {
             QCOMPARE(picture.pixel(0, y), kBlack);
             QCOMPARE(RunFrom(picture, QPoint(0, y), {1, 0}), line);
         }
+    }
+
+    // The start picture and the message panel's background, as drawn for the
+    // ratio: at 1.75 or 2 a picture of 1 scaled up blurs the "Press F2" lines
+    // beside the sharp menus. The panel is compared above its title.
+    void picturesAreDrawnForTheRatio_data() {
+        QTest::addColumn<bool>("message");
+        QTest::newRow("start picture") << false;
+        QTest::newRow("message panel") << true;
+    }
+    void picturesAreDrawnForTheRatio() {
+        QFETCH(bool, message);
+        if (message) QTest::keyClick(main_, Qt::Key_F2);
+        const QWidget* box = message ? static_cast<QWidget*>(main_->pauseScreen()) : main_->startScreen();
+        QVERIFY(box->isVisible());
+        const QString fault = PictureFault(*main_, *box, message ? "panel" : "start", message ? 100 : 400);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The line at the bottom of the menu bar lies right on the picture's border:

@@ -39,7 +39,7 @@ void fitLine(QLabel* label, const QString& text, int topTwips, int centreTwips) 
 }  // namespace
 
 MessagePanel::MessagePanel(QWidget* parent)
-    : PictureBox(QStringLiteral(":/assets/panel.png"), parent),
+    : PictureBox(QStringLiteral("panel"), parent),
       caption_(makeLabel(this, "PauseCaption", captionFont(), QColor(64, 64, 64))),
       pressF3_(makeLabel(this, "PressF3Label", instructionFont(), Qt::white)),
       pressF2_(makeLabel(this, "PressF2Label", instructionFont(), Qt::white)) {

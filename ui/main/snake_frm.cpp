@@ -101,7 +101,7 @@ SnakeFrm::SnakeFrm(QWidget* parent) : QMainWindow(parent), game_(*this) {
     pauseScreen_ = new MessagePanel(playScreen_);
     pauseScreen_->setGeometry(playScreen_->rect());
     pauseScreen_->hide();
-    startScreen_ = new PictureBox(QStringLiteral(":/assets/start.png"), client);
+    startScreen_ = new PictureBox(QStringLiteral("start"), client);
     startScreen_->setObjectName(QStringLiteral("StartScreen"));
     startScreen_->setGeometry(playScreen_->geometry());
     startScreen_->raise();
