@@ -2,7 +2,7 @@
 // at once; a food item moves the Number label instead of painting.
 #include <string>
 
-#include "engine/snake_engine.h"
+#include "snake_engine.h"
 
 namespace {
 

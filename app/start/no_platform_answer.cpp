@@ -1,6 +1,6 @@
 // Holding Qt's messages while the application object is built, and the line
 // for a start without a platform.
-#include "app/no_platform_answer.h"
+#include "no_platform_answer.h"
 
 #include <QString>
 #include <cstdio>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform_choice.h"
+#include "platform_choice.h"
 
 // The line, without its newline: the platforms tried in order (Qt's default
 // platform if the list is empty) and the session as the user had it.

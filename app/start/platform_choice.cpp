@@ -1,5 +1,5 @@
 // The platform choice over the process environment.
-#include "app/platform_choice.h"
+#include "platform_choice.h"
 
 #include <QString>
 #include <QtGlobal>

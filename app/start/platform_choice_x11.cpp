@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include "app/platform_choice.h"
+#include "platform_choice.h"
 
 void applyPlatformChoice(const SessionEnvironment& session) {
     if (const std::optional<std::string> platform = choosePlatform(session))

@@ -9,11 +9,11 @@
 #include <QPainter>
 #include <QTextStream>
 
-#include "assets/bullseye_icon.h"
-#include "assets/flare_background.h"
-#include "assets/ico_file.h"
-#include "assets/installer_pictures.h"
-#include "assets/start_picture.h"
+#include "bullseye_icon.h"
+#include "flare_background.h"
+#include "ico_file.h"
+#include "installer_pictures.h"
+#include "start_picture.h"
 
 namespace {
 

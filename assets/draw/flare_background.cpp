@@ -1,6 +1,6 @@
 // The shared background: a blue gradient lit by one light source whose glare,
 // streaks and lens ghosts run across the picture, plus a few faint stars.
-#include "assets/flare_background.h"
+#include "flare_background.h"
 
 #include <QColor>
 #include <QLinearGradient>

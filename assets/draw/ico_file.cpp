@@ -1,7 +1,7 @@
 // Writes ICONDIR, one ICONDIRENTRY per image, then each image as a bottom-up
 // BITMAPINFOHEADER bitmap (colour rows, then the 1-bit transparency mask), or,
 // for the 256 pixel one, as a PNG file, which is how Windows stores that size.
-#include "assets/ico_file.h"
+#include "ico_file.h"
 
 #include <QBuffer>
 #include <cstdint>

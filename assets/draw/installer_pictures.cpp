@@ -1,14 +1,14 @@
 // Lays out the setup program's two pictures from the game's own motifs.
-#include "assets/installer_pictures.h"
+#include "installer_pictures.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "assets/bullseye_icon.h"
-#include "assets/flare_background.h"
-#include "assets/lettering.h"
-#include "assets/snake_motif.h"
+#include "bullseye_icon.h"
+#include "flare_background.h"
+#include "lettering.h"
+#include "snake_motif.h"
 
 namespace {
 

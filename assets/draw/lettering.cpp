@@ -1,6 +1,6 @@
 // The title style is built in layers, back to front: glow, shadow, outline,
 // gradient fill, a shine on the upper half, a thin light rim.
-#include "assets/lettering.h"
+#include "lettering.h"
 
 #include <QColor>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 // The snake's body is a chain of shaded discs along a sine curve, growing from a
 // thin tail to the neck; banded discs give it stripes. The head, eye and
 // tongue follow the curve's direction at its end.
-#include "assets/snake_motif.h"
+#include "snake_motif.h"
 
 #include <QColor>
 #include <QPainter>

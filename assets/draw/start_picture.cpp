@@ -1,14 +1,14 @@
 // Lays out the start picture: the title, the snake motif and the key lines.
-#include "assets/start_picture.h"
+#include "start_picture.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "assets/flare_background.h"
-#include "assets/lettering.h"
-#include "assets/snake_motif.h"
+#include "flare_background.h"
+#include "lettering.h"
+#include "snake_motif.h"
 
 namespace {
 

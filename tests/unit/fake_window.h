@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/snake_engine.h"
+#include "snake_engine.h"
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "fake_window.h"
+#include "game.h"
 #include "game_state.h"
 #include "scripted_environment.h"
-#include "ui/main/game.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "fake_window.h"
+#include "game.h"
 #include "game_state.h"
-#include "ui/main/game.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <set>
 
-#include "ui/main/platform/keyboard_layout_x11.h"
+#include "keyboard_layout_x11.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The settings dialogs' window kind and twip placement.
-#include "ui/dialogs/dialog_window.h"
+#include "dialog_window.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/main/widgets/game_fonts.h"
-#include "ui/main/widgets/twips.h"
-#include "ui/main/widgets/window_kind.h"
+#include "game_fonts.h"
+#include "twips.h"
+#include "window_kind.h"
 
 void makeToolWindow(QWidget& window, const QString& caption, int clientWidthTwips, int clientHeightTwips) {
     // A tool window stays out of the taskbar and has no icon; the customize hint

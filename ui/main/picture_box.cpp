@@ -1,10 +1,10 @@
 // Painting a picture box in device pixels: the border one line wide on every
 // side, the picture filling what lies inside it.
-#include "ui/main/picture_box.h"
+#include "picture_box.h"
 
 #include <QPainter>
 
-#include "ui/main/widgets/device_pixels.h"
+#include "device_pixels.h"
 
 PictureBox::PictureBox(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource) {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,5 +1,5 @@
 // GetKeyValue: one registry value read into a fixed buffer and turned into text.
-#include "ui/about/get_key_value.h"
+#include "get_key_value.h"
 
 #include <algorithm>
 #include <array>

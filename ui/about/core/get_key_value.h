@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/about/registry.h"
+#include "registry.h"
 
 // The largest value GetKeyValue reads; a longer one counts as missing.
 constexpr std::size_t kKeyValueBufferSize = 1024;

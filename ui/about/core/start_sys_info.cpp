@@ -1,11 +1,11 @@
 // startSysInfoWith: the two registry places that say where the System Information
 // program lives, tried in order, and the message when neither serves.
-#include "ui/about/start_sys_info.h"
+#include "start_sys_info.h"
 
 #include <string>
 
-#include "ui/about/app_properties.h"
-#include "ui/about/get_key_value.h"
+#include "app_properties.h"
+#include "get_key_value.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // runs it on the real registry, file test and program start; the tests on stand-ins.
 #pragma once
 
-#include "ui/about/registry.h"
-#include "ui/about/sys_info_ports.h"
+#include "registry.h"
+#include "sys_info_ports.h"
 
 inline constexpr char kSysInfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 inline constexpr char kSysInfoValue[] = "PATH";

@@ -1,5 +1,5 @@
 // Mappings between the engine settings and the game options controls.
-#include "ui/dialogs/game_options.h"
+#include "game_options.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/snake_engine.h"
+#include "snake_engine.h"
 
 // Slider1 (lives), Slider2 (speed) and Slider3 (initial level).
 constexpr int SliderMinimum = 1;

@@ -6,7 +6,7 @@
 // conflict test: the user loses nothing they did not touch, and no code from
 // outside the table is ever written. Any position outside 0 to 94 is treated the
 // same way, so a stray value can never index past the table.
-#include "ui/dialogs/key_binding.h"
+#include "key_binding.h"
 
 KeyPositions preselect(const KeyTable& table, const SteeringKeys& keys) {
     KeyPositions positions;

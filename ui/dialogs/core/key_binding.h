@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/dialogs/key_table.h"
-#include "ui/main/steering_keys.h"
+#include "key_table.h"
+#include "steering_keys.h"
 
 constexpr int FunctionCount = static_cast<int>(kSteeringFunctions.size());
 

@@ -1,7 +1,7 @@
 // The key table's data and the one function that builds it.
-#include "ui/dialogs/key_table.h"
+#include "key_table.h"
 
-#include "ui/main/mark_key_codes.h"
+#include "mark_key_codes.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The play field's drawings by rectangle, replayed in drawing order.
-#include "ui/main/draw_record.h"
+#include "draw_record.h"
 
 #include <algorithm>
 

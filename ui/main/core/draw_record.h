@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/window_port.h"
+#include "window_port.h"
 
 class DrawRecord {
   public:

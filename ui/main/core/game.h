@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "engine/snake_engine.h"
-#include "ui/main/steering_keys.h"
-#include "ui/main/tick_environment.h"
-#include "ui/main/window_sight.h"
+#include "snake_engine.h"
+#include "steering_keys.h"
+#include "tick_environment.h"
+#include "window_sight.h"
 
 class Game {
   public:

@@ -1,7 +1,7 @@
 // The main window's load step, its menu commands and its going out of sight.
 #include <cmath>
 
-#include "ui/main/game.h"
+#include "game.h"
 
 namespace {
 

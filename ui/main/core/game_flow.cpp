@@ -1,7 +1,7 @@
 // The game flow: a new game, a lost life, the same level again, the next level.
 // Every one of them goes through ResetArena and StartLevel.
-#include "engine/saturate.h"
-#include "ui/main/game.h"
+#include "game.h"
+#include "saturate.h"
 
 void Game::NewGame() {
     for (int p = 1; p <= engine.PlayerCount && p <= 2; ++p) {

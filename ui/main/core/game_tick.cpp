@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/saturate.h"
-#include "ui/main/game.h"
+#include "game.h"
+#include "saturate.h"
 
 namespace {
 

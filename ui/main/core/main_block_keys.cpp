@@ -1,8 +1,8 @@
 // The places of the main block on a US keyboard, the marks with codes of their
 // own, and how a layout's symbols share the codes out.
-#include "ui/main/main_block_keys.h"
+#include "main_block_keys.h"
 
-#include "ui/main/mark_key_codes.h"
+#include "mark_key_codes.h"
 
 namespace {
 

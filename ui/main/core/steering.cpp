@@ -1,7 +1,7 @@
 // Keyboard steering: the first key variable that matches decides the player and
 // the direction; each player makes at most one accepted turn per snake step, and
 // a turn straight back into the snake's own body is refused.
-#include "ui/main/game.h"
+#include "game.h"
 
 void Game::PlayScreen_KeyDown(int keyCode) {
     for (const SteeringFunction& f : kSteeringFunctions) {

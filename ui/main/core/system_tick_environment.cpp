@@ -1,5 +1,5 @@
 // Time of day from the system clock; numbers from a SplitMix64 sequence.
-#include "ui/main/system_tick_environment.h"
+#include "system_tick_environment.h"
 
 #include <chrono>
 #include <cstring>

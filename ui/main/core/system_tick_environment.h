@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ui/main/tick_environment.h"
+#include "tick_environment.h"
 
 class SystemTickEnvironment : public TickEnvironment {
   public:

@@ -1,5 +1,5 @@
 // The deadlines of Timer1's ticks.
-#include "ui/main/tick_schedule.h"
+#include "tick_schedule.h"
 
 #include <algorithm>
 #include <cmath>

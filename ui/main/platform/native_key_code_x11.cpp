@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <memory>
 
-#include "ui/main/platform/keyboard_layout_x11.h"
-#include "ui/main/platform/native_key_code.h"
+#include "keyboard_layout_x11.h"
+#include "native_key_code.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The plain-OK message box over the window it speaks for.
-#include "ui/main/widgets/message_box.h"
+#include "message_box.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/main/platform/window_manager_hints.h"
-#include "ui/main/widgets/window_kind.h"
+#include "window_kind.h"
+#include "window_manager_hints.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Window kinds on every platform: the platform's hints before each show, and
 // one size whatever the window manager asks for.
-#include "ui/main/widgets/window_kind.h"
+#include "window_kind.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/main/widgets/one_size_on_every_screen.h"
+#include "one_size_on_every_screen.h"
 
 namespace {
 
