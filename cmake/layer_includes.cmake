@@ -1,19 +1,20 @@
-# The folders of the layers, and the one check of their includes that the
-# links cannot make.
+# The folders of the layers, and the check of their includes.
 #
 # zv_layer_folder(<target> [<file>...])
 #   The calling folder holds files of <target>, and only of it: they are added
 #   to its sources, and for a library the folder becomes one of its include
 #   roots, seen by every target that links it. A header is included by its
 #   name alone ("game.h"), so a file sees the headers of its own layer and of
-#   the libraries its layer links, and no others: a header of a layer above is
-#   "No such file".
+#   the libraries its layer links, and no others.
 #
 # zv_check_layer_includes()
 #   After every layer's folder is known: before any layer compiles, the build
-#   checks the files of those folders for what their links cannot refuse (a path
-#   in an include, which could reach another folder, and two headers of one
-#   name, of which an include would find either).
+#   reads the includes of those folders' files (check_layer_includes.cmake). It
+#   refuses what the links cannot (a path in an include, which could reach a
+#   folder of another layer, and two headers of one name, of which an include
+#   would find either), and says in the layers' words what the links refuse (a
+#   header of a library not linked, a Qt header where no Qt is linked), where
+#   the compiler would only say "No such file".
 function(zv_layer_folder target)
     if(ARGN)
         target_sources(${target} PRIVATE ${ARGN})
@@ -22,29 +23,70 @@ function(zv_layer_folder target)
     if(type MATCHES "LIBRARY$")
         target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
-    set_property(GLOBAL APPEND PROPERTY ZV_LAYER_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
-    set_property(GLOBAL APPEND PROPERTY ZV_LAYER_TARGETS ${target})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY ZV_LAYER_FOLDERS ${folder})
+    set_property(GLOBAL APPEND PROPERTY ZV_LAYER_FOLDER_TARGETS ${target})
+endfunction()
+
+# The layers whose include roots <target> sees (itself, what it links, and what
+# those link publicly), and whether it sees Qt's headers.
+function(zv_layers_seen target layers out_seen out_qt)
+    set(seen ${target})
+    set(qt FALSE)
+    get_target_property(todo ${target} LINK_LIBRARIES)
+    while(todo)
+        list(POP_FRONT todo link)
+        if(TARGET ${link})
+            get_target_property(aliased ${link} ALIASED_TARGET)
+            if(aliased)
+                set(link ${aliased})
+            endif()
+        endif()
+        if(link MATCHES "^Qt6::")
+            set(qt TRUE)
+        elseif(link IN_LIST layers AND NOT link IN_LIST seen)
+            list(APPEND seen ${link})
+            get_target_property(next ${link} INTERFACE_LINK_LIBRARIES)
+            if(next)
+                list(APPEND todo ${next})
+            endif()
+        endif()
+    endwhile()
+    set(${out_seen} ${seen} PARENT_SCOPE)
+    set(${out_qt} ${qt} PARENT_SCOPE)
 endfunction()
 
 function(zv_check_layer_includes)
     get_property(folders GLOBAL PROPERTY ZV_LAYER_FOLDERS)
-    get_property(targets GLOBAL PROPERTY ZV_LAYER_TARGETS)
-    list(REMOVE_DUPLICATES targets)
+    get_property(targets GLOBAL PROPERTY ZV_LAYER_FOLDER_TARGETS)
+    set(layers ${targets})
+    list(REMOVE_DUPLICATES layers)
+    set(content "set(FOLDERS \"${folders}\")\n")
     set(files "")
-    foreach(folder IN LISTS folders)
-        file(GLOB found CONFIGURE_DEPENDS ${folder}/*.h ${folder}/*.cpp)
+    foreach(folder target IN ZIP_LISTS folders targets)
+        zv_layers_seen(${target} "${layers}" seen qt)
+        set(sees "")
+        foreach(other otherTarget IN ZIP_LISTS folders targets)
+            if(otherTarget IN_LIST seen)
+                list(APPEND sees ${other})
+            endif()
+        endforeach()
+        string(APPEND content "set(\"library_${folder}\" ${target})\nset(\"sees_${folder}\" \"${sees}\")\n"
+                              "set(\"qt_${folder}\" ${qt})\n")
+        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
         list(APPEND files ${found})
     endforeach()
+    set(list_file ${PROJECT_BINARY_DIR}/layer_includes.cmake)
+    file(GENERATE OUTPUT ${list_file} CONTENT "${content}")
     set(script ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake)
     set(stamp ${PROJECT_BINARY_DIR}/layer_includes.stamp)
-    list(JOIN folders "|" joined)
     add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_COMMAND} "-DFOLDERS=${joined}" -DSOURCE=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp} -P ${script}
-        DEPENDS ${files} ${script}
+        COMMAND ${CMAKE_COMMAND} -DLIST=${list_file} -DSOURCE=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp} -P ${script}
+        DEPENDS ${files} ${list_file} ${script}
         COMMENT "Checking the includes of the layers"
         VERBATIM)
     add_custom_target(zv_layer_includes DEPENDS ${stamp})
-    foreach(target IN LISTS targets)
+    foreach(target IN LISTS layers)
         add_dependencies(${target} zv_layer_includes)
     endforeach()
 endfunction()
