@@ -3,9 +3,9 @@
 #include <QPixmapCache>
 #include <QScreen>
 
-#include "app/no_platform_answer.h"
-#include "app/platform_choice.h"
-#include "ui/main/snake_frm.h"
+#include "no_platform_answer.h"
+#include "platform_choice.h"
+#include "snake_frm.h"
 
 int main(int argc, char* argv[]) {
     const SessionEnvironment session = readSessionEnvironment();

@@ -1,6 +1,6 @@
 // The bull's-eye is computed pixel by pixel rather than painted, so no
 // antialiasing can blend two rings into a colour outside the palette.
-#include "assets/bullseye_icon.h"
+#include "bullseye_icon.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,13 +1,13 @@
 // The design's sizes keep the icon's hard-edged 16-colour look; larger pictures
 // get the smooth rim the theme icons have.
-#include "assets/bullseye_icon_engine.h"
+#include "bullseye_icon_engine.h"
 
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 
-#include "assets/bullseye_icon.h"
+#include "bullseye_icon.h"
 
 namespace {
 

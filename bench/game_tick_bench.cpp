@@ -8,9 +8,9 @@
 #include "bench/figure.h"
 #include "bench/median_reporter.h"
 #include "bench/shown_window.h"
-#include "ui/main/play_screen.h"
-#include "ui/main/snake_frm.h"
-#include "ui/main/tick_timer.h"
+#include "play_screen.h"
+#include "snake_frm.h"
+#include "tick_timer.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "bench/figure.h"
 #include "bench/median_reporter.h"
 #include "bench/shown_window.h"
-#include "ui/main/play_screen.h"
-#include "ui/main/snake_frm.h"
+#include "play_screen.h"
+#include "snake_frm.h"
 
 namespace {
 

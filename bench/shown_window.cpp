@@ -5,7 +5,7 @@
 #include <QDeadlineTimer>
 #include <QWindow>
 
-#include "ui/main/snake_frm.h"
+#include "snake_frm.h"
 
 bool ShowAndWaitForPaint(SnakeFrm& window) {
     window.show();

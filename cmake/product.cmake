@@ -42,7 +42,7 @@ if(caller_epoch STREQUAL "")
     unset(ENV{SOURCE_DATE_EPOCH})
 endif()
 
-# The committed icon of each size, as assets/draw_assets.cpp names it.
+# The committed icon of each size, as assets/draw/draw_assets.cpp names it.
 function(zv_icon_file size out)
     if(size LESS_EQUAL 32)
         set(${out} ${PROJECT_SOURCE_DIR}/assets/icon${size}.png PARENT_SCOPE)

@@ -3,7 +3,7 @@
 // tests that look at the arena read them from here.
 #pragma once
 
-#include "engine/rgb.h"
+#include "rgb.h"
 
 constexpr Rgb kEmptyColour{0, 0, 255};     // 9, light blue
 constexpr Rgb kWallColour{128, 0, 0};      // 4, red

@@ -3,10 +3,10 @@
 // or ends the game when a player taking part has no lives left.
 #include <string>
 
-#include "engine/level_layouts.h"
-#include "engine/message_texts.h"
-#include "engine/saturate.h"
-#include "engine/snake_engine.h"
+#include "level_layouts.h"
+#include "message_texts.h"
+#include "saturate.h"
+#include "snake_engine.h"
 
 void SnakeEngine::ResetArena() {
     window_.setWireFrameEnabled(false);

@@ -1,5 +1,5 @@
 // The wall runs and start cells of every layout.
-#include "engine/level_layouts.h"
+#include "level_layouts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Stopping and restarting the game's clock, and the message panel. The paused
 // state is the check mark of Pause_Game; the clock is Timer1's interval.
-#include "engine/message_texts.h"
-#include "engine/snake_engine.h"
+#include "message_texts.h"
+#include "snake_engine.h"
 
 void SnakeEngine::TogglePause() {
     if (window_.isPauseChecked()) {

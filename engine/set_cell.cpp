@@ -2,8 +2,8 @@
 // at once; a food item moves the Number label instead of painting.
 #include <string>
 
-#include "engine/arena_colours.h"
-#include "engine/snake_engine.h"
+#include "arena_colours.h"
+#include "snake_engine.h"
 
 namespace {
 

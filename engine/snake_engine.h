@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/window_port.h"
+#include "window_port.h"
 
 constexpr int BoardColumns = 80;
 constexpr int BoardRows = 60;

@@ -1,6 +1,6 @@
 // MoveSnake: one step of a snake along its shifting body list. The caller has
 // chosen and tested the new head cell; this never looks at the board.
-#include "engine/snake_engine.h"
+#include "snake_engine.h"
 
 void SnakeEngine::MoveSnake(Player& player, int x, int y, std::int16_t code) {
     const int length = player.Length > 0 ? player.Length : 0;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/rgb.h"
+#include "rgb.h"
 
 class WindowPort {
   public:

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <ostream>
 
-#include "engine/arena_colours.h"
-#include "engine/rgb.h"
+#include "arena_colours.h"
+#include "rgb.h"
 
 inline std::ostream& operator<<(std::ostream& out, Rgb c) {
     return out << "RGB(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";

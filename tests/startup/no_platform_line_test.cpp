@@ -3,7 +3,7 @@
 // tried, read from Qt's messages of its plugin loading.
 #include <gtest/gtest.h>
 
-#include "app/no_platform_answer.h"
+#include "no_platform_answer.h"
 
 namespace {
 

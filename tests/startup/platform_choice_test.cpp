@@ -1,6 +1,6 @@
 // The game runs on X11 wherever the session offers it and the user named no
 // platform; a platform the user names stands, and without X11 Qt chooses.
-#include "app/platform_choice.h"
+#include "platform_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // player's steering keys like a person at the keyboard would.
 #pragma once
 
-#include "ui/main/game.h"
+#include "game.h"
 
 // Presses at most one steering key for each player in the game.
 void SteerTowardsFood(Game& game);

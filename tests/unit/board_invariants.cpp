@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "engine/level_layouts.h"
 #include "game_state.h"
+#include "level_layouts.h"
 
 namespace {
 

@@ -8,6 +8,6 @@
 #include <string>
 
 #include "fake_window.h"
-#include "ui/main/game.h"
+#include "game.h"
 
 std::string CheckInvariants(const Game& game, const FakeWindow& window);

@@ -1,7 +1,7 @@
 // The play field's record of what shows: a fill covers every earlier drawing of
 // its rectangle, an outline every earlier outline of it; other rectangles keep
 // their order; and a long game keeps the record at two drawings per cell.
-#include "ui/main/draw_record.h"
+#include "draw_record.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/arena_colours.h"
-#include "engine/snake_engine.h"
+#include "arena_colours.h"
+#include "snake_engine.h"
 
 // What the fake's play field shows where nothing was painted.
 constexpr Rgb kBlack{0, 0, 0};

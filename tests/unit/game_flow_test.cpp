@@ -2,11 +2,11 @@
 // of the target state; and how many snakes a game lasts.
 #include <gtest/gtest.h>
 
-#include "engine/message_texts.h"
 #include "fake_window.h"
+#include "game.h"
 #include "game_state.h"
+#include "message_texts.h"
 #include "scripted_environment.h"
-#include "ui/main/game.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The game options dialog's logic: the speed slider against the tick interval,
 // presets kept inside the controls' ranges, and what OK stores.
-#include "ui/dialogs/game_options.h"
+#include "game_options.h"
 
 #include <gtest/gtest.h>
 

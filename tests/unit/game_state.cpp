@@ -2,7 +2,7 @@
 // texts the game itself shows (engine/message_texts.h).
 #include "game_state.h"
 
-#include "engine/message_texts.h"
+#include "message_texts.h"
 
 namespace {
 

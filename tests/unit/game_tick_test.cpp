@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/message_texts.h"
 #include "fake_window.h"
+#include "game.h"
 #include "game_state.h"
+#include "message_texts.h"
 #include "scripted_environment.h"
-#include "ui/main/game.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The key configuration dialog's logic: which list item shows each key, the
 // conflict test over list positions, and what OK writes to the steering keys.
-#include "ui/dialogs/key_binding.h"
+#include "key_binding.h"
 
 #include <gtest/gtest.h>
 

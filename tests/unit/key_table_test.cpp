@@ -1,6 +1,6 @@
 // The key table behind the eight steering lists: 95 entries in list order,
 // every code a Windows virtual-key code, Alt listed twice.
-#include "ui/dialogs/key_table.h"
+#include "key_table.h"
 
 #include <gtest/gtest.h>
 

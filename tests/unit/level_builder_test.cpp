@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "engine/message_texts.h"
 #include "fake_window.h"
+#include "game.h"
 #include "game_state.h"
-#include "ui/main/game.h"
+#include "message_texts.h"
 
 namespace {
 

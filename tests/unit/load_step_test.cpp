@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_window.h"
-#include "ui/main/game.h"
+#include "game.h"
 
 namespace {
 

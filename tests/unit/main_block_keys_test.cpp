@@ -5,7 +5,7 @@
 // key by its place on a US keyboard. The widget tests check the same under the
 // system's real layouts; here the layouts are written out as the symbols each
 // key types.
-#include "ui/main/main_block_keys.h"
+#include "main_block_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The one test that holds the message panel's texts to their wording: every
 // other test reads them from the game's table, so a changed text fails here
 // alone, by name.
-#include "engine/message_texts.h"
+#include "message_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 
 #include "auto_player.h"
 #include "board_invariants.h"
+#include "game_options.h"
+#include "key_binding.h"
 #include "scripted_environment.h"
-#include "ui/dialogs/game_options.h"
-#include "ui/dialogs/key_binding.h"
 
 namespace {
 

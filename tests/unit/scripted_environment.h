@@ -7,8 +7,8 @@
 #include <deque>
 #include <string>
 
-#include "ui/main/system_tick_environment.h"
-#include "ui/main/tick_environment.h"
+#include "system_tick_environment.h"
+#include "tick_environment.h"
 
 class ScriptedEnvironment : public TickEnvironment {
   public:

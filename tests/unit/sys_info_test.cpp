@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/about/app_properties.h"
-#include "ui/about/get_key_value.h"
-#include "ui/about/start_sys_info.h"
+#include "app_properties.h"
+#include "get_key_value.h"
+#include "start_sys_info.h"
 
 using namespace std::string_literals;
 

@@ -1,7 +1,7 @@
 // The running program's randomness: numbers spread evenly over [0, 1), the same
 // sequence for the same seed, different candidates for seeds a tick apart, and the
 // local time of day it is seeded from.
-#include "ui/main/system_tick_environment.h"
+#include "system_tick_environment.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // single-shot timer started for delay() whole milliseconds fires that much later
 // (plus any lateness), the tick runs, and the timer is started for the next one.
 // The period at each speed, no drift, no burst after a stall, and the stop.
-#include "ui/main/tick_schedule.h"
+#include "tick_schedule.h"
 
 #include <gtest/gtest.h>
 

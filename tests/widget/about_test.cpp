@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app_properties.h"
 #include "dialog_test.h"
-#include "ui/about/app_properties.h"
-#include "ui/about/frm_about.h"
+#include "frm_about.h"
 
 class AboutTest : public QObject {
     Q_OBJECT

@@ -15,11 +15,11 @@
 #include <cstring>
 #include <memory>
 
-#include "ui/dialogs/player_control.h"
-#include "ui/main/platform/keyboard_layout_x11.h"
-#include "ui/main/platform/x11_properties.h"
-#include "ui/main/play_screen.h"
-#include "ui/main/snake_frm.h"
+#include "keyboard_layout_x11.h"
+#include "play_screen.h"
+#include "player_control.h"
+#include "snake_frm.h"
+#include "x11_properties.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QtTest>
 #include <cmath>
 
+#include "frm_about.h"
+#include "game_custom.h"
+#include "player_control.h"
 #include "secondary_window.h"
-#include "ui/about/frm_about.h"
-#include "ui/dialogs/game_custom.h"
-#include "ui/dialogs/player_control.h"
-#include "ui/main/snake_frm.h"
+#include "snake_frm.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The game options window: its layout, the engine settings shown on opening,
 // the value displays, and what OK, Cancel and the close box do to the settings.
-#include "ui/dialogs/game_custom.h"
+#include "game_custom.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 
 #include "dialog_test.h"
 #include "fake_window.h"
-#include "ui/dialogs/up_down.h"
+#include "up_down.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Key events become Windows virtual-key codes: every key of the key
 // configuration table, the shifted symbols (Shift+1 is still the code of 1),
 // the keypad, and keys with no code; and the play field hands the codes on.
-#include "ui/main/key_codes.h"
+#include "key_codes.h"
 
 #include <QKeyEvent>
 #include <QtTest>
 
-#include "ui/dialogs/key_table.h"
-#include "ui/main/play_screen.h"
+#include "key_table.h"
+#include "play_screen.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <set>
 
-#include "ui/main/platform/keyboard_layout_x11.h"
+#include "keyboard_layout_x11.h"
 
 namespace {
 

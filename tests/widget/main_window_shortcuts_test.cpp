@@ -9,12 +9,12 @@
 #include <iterator>
 #include <memory>
 
-#include "ui/about/frm_about.h"
-#include "ui/dialogs/game_custom.h"
-#include "ui/dialogs/player_control.h"
-#include "ui/main/message_panel.h"
-#include "ui/main/picture_box.h"
-#include "ui/main/snake_frm.h"
+#include "frm_about.h"
+#include "game_custom.h"
+#include "message_panel.h"
+#include "picture_box.h"
+#include "player_control.h"
+#include "snake_frm.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The play field's picture at the screen's device pixel ratio: every cell
 // painted inside its own pixels, a grid line between every pair of neighbours,
 // outlines that keep old fills, and repaints of only what changed.
-#include "ui/main/play_screen.h"
+#include "play_screen.h"
 
 #include <QLabel>
 #include <QPaintEvent>
 #include <QtTest>
 
-#include "ui/main/widgets/twips.h"
+#include "twips.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The key configuration window: its layout, the current keys shown on opening,
 // and what OK, the conflict message, Cancel and the close box do to the keys.
-#include "ui/dialogs/player_control.h"
+#include "player_control.h"
 
 #include <QApplication>
 #include <QComboBox>

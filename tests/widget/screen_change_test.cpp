@@ -16,12 +16,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tests/widget/picture_at_ratio.h"
-#include "tests/widget/secondary_window.h"
-#include "ui/main/message_panel.h"
-#include "ui/main/platform/x11_properties.h"
-#include "ui/main/play_screen.h"
-#include "ui/main/widgets/twips.h"
+#include "message_panel.h"
+#include "picture_at_ratio.h"
+#include "play_screen.h"
+#include "secondary_window.h"
+#include "twips.h"
+#include "x11_properties.h"
 
 namespace {
 

@@ -22,13 +22,13 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/widget/picture_at_ratio.h"
-#include "ui/about/frm_about.h"
-#include "ui/dialogs/game_custom.h"
-#include "ui/main/message_panel.h"
-#include "ui/main/picture_box.h"
-#include "ui/main/play_screen.h"
-#include "ui/main/snake_frm.h"
+#include "frm_about.h"
+#include "game_custom.h"
+#include "message_panel.h"
+#include "picture_at_ratio.h"
+#include "picture_box.h"
+#include "play_screen.h"
+#include "snake_frm.h"
 
 namespace {
 

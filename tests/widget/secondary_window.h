@@ -5,10 +5,10 @@
 #include <QAction>
 #include <QtTest>
 
-#include "ui/about/frm_about.h"
-#include "ui/dialogs/game_custom.h"
-#include "ui/dialogs/player_control.h"
-#include "ui/main/snake_frm.h"
+#include "frm_about.h"
+#include "game_custom.h"
+#include "player_control.h"
+#include "snake_frm.h"
 
 enum class SecondaryWindow { PlayerControl, GameCustom, About };
 

@@ -1,7 +1,7 @@
 // The real main window: title, menus with their shortcuts and states, the
 // status bar, the geometry of its controls, and the arena it shows after the
 // new-game, pause and wireframe keys.
-#include "ui/main/snake_frm.h"
+#include "snake_frm.h"
 
 #include <QAction>
 #include <QLabel>
@@ -10,16 +10,16 @@
 #include <QStatusBar>
 #include <QtTest>
 
-#include "engine/arena_colours.h"
-#include "engine/message_texts.h"
-#include "tests/widget/secondary_window.h"
-#include "ui/about/frm_about.h"
-#include "ui/dialogs/game_custom.h"
-#include "ui/dialogs/player_control.h"
-#include "ui/main/message_panel.h"
-#include "ui/main/picture_box.h"
-#include "ui/main/play_screen.h"
-#include "ui/main/widgets/twips.h"
+#include "arena_colours.h"
+#include "frm_about.h"
+#include "game_custom.h"
+#include "message_panel.h"
+#include "message_texts.h"
+#include "picture_box.h"
+#include "play_screen.h"
+#include "player_control.h"
+#include "secondary_window.h"
+#include "twips.h"
 #include "zv_product.h"
 
 namespace {

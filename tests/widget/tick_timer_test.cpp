@@ -1,7 +1,7 @@
 // Timer1 reports the interval it was given and runs at its schedule's period; 0
 // stops it, and a tick may stop or restart it from inside. The periods and the
 // pacing are tested on a simulated clock in tests/unit/tick_schedule_test.cpp.
-#include "ui/main/tick_timer.h"
+#include "tick_timer.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -5,7 +5,7 @@
 // reaching the spinner (its window hidden, another window activated, the focus
 // taken away, the button released over another window), the value stands still
 // from then on, also when the window comes back.
-#include "ui/dialogs/up_down.h"
+#include "up_down.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -23,15 +23,15 @@
 #include <QtTest>
 #include <set>
 
+#include "drop_down_list.h"
+#include "frame.h"
+#include "frm_about.h"
+#include "game_custom.h"
+#include "game_fonts.h"
+#include "message_panel.h"
+#include "player_control.h"
 #include "secondary_window.h"
-#include "ui/about/frm_about.h"
-#include "ui/dialogs/drop_down_list.h"
-#include "ui/dialogs/frame.h"
-#include "ui/dialogs/game_custom.h"
-#include "ui/dialogs/player_control.h"
-#include "ui/main/message_panel.h"
-#include "ui/main/snake_frm.h"
-#include "ui/main/widgets/game_fonts.h"
+#include "snake_frm.h"
 
 namespace {
 

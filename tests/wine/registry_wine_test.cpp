@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/about/get_key_value.h"
-#include "ui/about/registry.h"
-#include "ui/about/start_sys_info.h"
+#include "get_key_value.h"
+#include "registry.h"
+#include "start_sys_info.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Each line finds where the separator's first line starts on the device and
 // counts whole line widths down from there; the rest of its widget stays clear.
-#include "ui/about/etched_line.h"
+#include "etched_line.h"
 
 #include <QPainter>
 
-#include "ui/main/widgets/device_pixels.h"
+#include "device_pixels.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // frmAbout: builds the About box's controls at their places in twips and hands
 // the System Info button over to startSysInfoWith with the real registry, file
 // test and program start, and a message box of its own.
-#include "ui/about/frm_about.h"
+#include "frm_about.h"
 
 #include <QColor>
 #include <QLabel>
@@ -10,14 +10,14 @@
 #include <QScreen>
 #include <QString>
 
-#include "ui/about/app_properties.h"
-#include "ui/about/etched_line.h"
-#include "ui/about/registry.h"
-#include "ui/about/start_sys_info.h"
-#include "ui/main/widgets/game_fonts.h"
-#include "ui/main/widgets/message_box.h"
-#include "ui/main/widgets/twips.h"
-#include "ui/main/widgets/window_kind.h"
+#include "app_properties.h"
+#include "etched_line.h"
+#include "game_fonts.h"
+#include "message_box.h"
+#include "registry.h"
+#include "start_sys_info.h"
+#include "twips.h"
+#include "window_kind.h"
 
 namespace {
 

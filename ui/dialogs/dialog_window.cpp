@@ -1,5 +1,5 @@
 // The settings dialogs' window kind and twip placement.
-#include "ui/dialogs/dialog_window.h"
+#include "dialog_window.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/main/widgets/game_fonts.h"
-#include "ui/main/widgets/twips.h"
-#include "ui/main/widgets/window_kind.h"
+#include "game_fonts.h"
+#include "twips.h"
+#include "window_kind.h"
 
 namespace {
 

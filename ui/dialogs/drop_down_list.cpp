@@ -1,6 +1,6 @@
 // The lists' style: the application's style of the moment, always with a
 // drop-down list rather than a popup menu.
-#include "ui/dialogs/drop_down_list.h"
+#include "drop_down_list.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,5 +1,5 @@
 // Painting a frame: the etched line with a gap for the caption, then the caption.
-#include "ui/dialogs/frame.h"
+#include "frame.h"
 
 #include <qdrawutil.h>
 

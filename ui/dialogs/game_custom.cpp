@@ -1,18 +1,18 @@
 // Layout and handlers of the game options window.
-#include "ui/dialogs/game_custom.h"
+#include "game_custom.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 
-#include "ui/dialogs/dialog_window.h"
-#include "ui/dialogs/frame.h"
-#include "ui/dialogs/game_options.h"
-#include "ui/dialogs/shared_access_keys.h"
-#include "ui/dialogs/tick_mark_style.h"
-#include "ui/dialogs/up_down.h"
-#include "ui/main/widgets/sunken_panel.h"
+#include "dialog_window.h"
+#include "frame.h"
+#include "game_options.h"
+#include "shared_access_keys.h"
+#include "sunken_panel.h"
+#include "tick_mark_style.h"
+#include "up_down.h"
 
 Game_Custom::Game_Custom(SnakeEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
     Form_Load();

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "engine/snake_engine.h"
+#include "snake_engine.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,14 +1,14 @@
 // Layout and handlers of the key configuration window.
-#include "ui/dialogs/player_control.h"
+#include "player_control.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/dialogs/dialog_window.h"
-#include "ui/dialogs/drop_down_list.h"
-#include "ui/dialogs/frame.h"
-#include "ui/dialogs/shared_access_keys.h"
-#include "ui/main/widgets/message_box.h"
+#include "dialog_window.h"
+#include "drop_down_list.h"
+#include "frame.h"
+#include "message_box.h"
+#include "shared_access_keys.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QWidget>
 #include <array>
 
-#include "ui/dialogs/key_binding.h"
-#include "ui/dialogs/key_table.h"
-#include "ui/main/steering_keys.h"
+#include "key_binding.h"
+#include "key_table.h"
+#include "steering_keys.h"
 
 class QComboBox;
 

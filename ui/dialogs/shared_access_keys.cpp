@@ -1,5 +1,5 @@
 // Moving the focus round the controls that a shared access key leads to.
-#include "ui/dialogs/shared_access_keys.h"
+#include "shared_access_keys.h"
 
 #include <QGroupBox>
 #include <QKeySequence>

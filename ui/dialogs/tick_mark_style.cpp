@@ -2,14 +2,14 @@
 // each tick is then laid from it in device pixels, one line wide, in the text
 // colour. The style keeps its tick lengths and spacing; the colour is the
 // palette's and the width is the same for every tick at every ratio.
-#include "ui/dialogs/tick_mark_style.h"
+#include "tick_mark_style.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOption>
 
-#include "ui/main/widgets/device_pixels.h"
+#include "device_pixels.h"
 
 TickMarkStyle::TickMarkStyle() : QProxyStyle(QApplication::style()->name()) {}
 

@@ -1,5 +1,5 @@
 // Painting, mouse, keyboard and auto-repeat of the up-down spinner.
-#include "ui/dialogs/up_down.h"
+#include "up_down.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // read their items' access keys from; with Alt, to the window as the access key
 // would act. The menu titles' access keys belong to the main window, as their
 // shortcuts do: a dialog's captions answer only in the dialog.
-#include "ui/main/access_keys_by_place.h"
+#include "access_keys_by_place.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +16,7 @@
 #include <QMenuBar>
 #include <QShortcutEvent>
 
-#include "ui/main/key_codes.h"
+#include "key_codes.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // symbols map back to their key (Shift+1 is still the code of 1), as a US
 // keyboard has them. On X11 the keys of the main block are read by what they
 // are under the layout in use, not by what they type.
-#include "ui/main/key_codes.h"
+#include "key_codes.h"
 
 #include <QKeyEvent>
 
-#include "ui/main/mark_key_codes.h"
-#include "ui/main/platform/native_key_code.h"
+#include "mark_key_codes.h"
+#include "native_key_code.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Drops every shortcut event of the main window's menu items and menu bar that
 // comes while another window is active.
-#include "ui/main/main_window_shortcuts.h"
+#include "main_window_shortcuts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,14 +3,14 @@
 // its bottom edge keeps its look, and only the line moves to the device pixels.
 // Anything else (a highlighted item, a style without the line) is left as the
 // style draws it.
-#include "ui/main/menu_bar_line.h"
+#include "menu_bar_line.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
 
-#include "ui/main/widgets/device_pixels.h"
+#include "device_pixels.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The message panel's labels, placed in twips inside the panel's border.
-#include "ui/main/message_panel.h"
+#include "message_panel.h"
 
 #include <QLabel>
 
-#include "ui/main/widgets/game_fonts.h"
-#include "ui/main/widgets/twips.h"
+#include "game_fonts.h"
+#include "twips.h"
 
 namespace {
 

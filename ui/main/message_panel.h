@@ -2,7 +2,7 @@
 // instruction lines on the panel picture.
 #pragma once
 
-#include "ui/main/picture_box.h"
+#include "picture_box.h"
 
 class QLabel;
 

@@ -1,5 +1,5 @@
 // Turns off the menu bar's Alt-key navigation.
-#include "ui/main/no_alt_menu_focus_style.h"
+#include "no_alt_menu_focus_style.h"
 
 #include <QApplication>
 

@@ -3,11 +3,11 @@
 // common ratios of screens at the very size they have inside the border there,
 // so that their lettering stays as sharp as the menus: only at another ratio
 // is a picture scaled, from the one drawn for 2 where it is larger than 1.
-#include "ui/main/picture_box.h"
+#include "picture_box.h"
 
 #include <QPainter>
 
-#include "ui/main/widgets/device_pixels.h"
+#include "device_pixels.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Writing cells into the play field's picture and copying it to the screen.
-#include "ui/main/play_screen.h"
+#include "play_screen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/main/key_codes.h"
-#include "ui/main/widgets/device_pixels.h"
-#include "ui/main/widgets/game_fonts.h"
-#include "ui/main/widgets/twips.h"
+#include "device_pixels.h"
+#include "game_fonts.h"
+#include "key_codes.h"
+#include "twips.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/window_port.h"
-#include "ui/main/draw_record.h"
+#include "draw_record.h"
+#include "window_port.h"
 
 class QLabel;
 

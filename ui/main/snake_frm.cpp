@@ -1,6 +1,6 @@
 // The main window: building its controls and menus, and the window port that
 // the game logic paints and reads its state through.
-#include "ui/main/snake_frm.h"
+#include "snake_frm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,22 +9,22 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "assets/bullseye_icon_engine.h"
-#include "ui/about/frm_about.h"
-#include "ui/dialogs/game_custom.h"
-#include "ui/dialogs/player_control.h"
-#include "ui/main/access_keys_by_place.h"
-#include "ui/main/main_window_shortcuts.h"
-#include "ui/main/menu_bar_line.h"
-#include "ui/main/message_panel.h"
-#include "ui/main/no_alt_menu_focus_style.h"
-#include "ui/main/picture_box.h"
-#include "ui/main/play_screen.h"
-#include "ui/main/widgets/game_fonts.h"
-#include "ui/main/widgets/sunken_panel.h"
-#include "ui/main/widgets/twips.h"
-#include "ui/main/widgets/window_kind.h"
-#include "ui/main/window_sight_watch.h"
+#include "access_keys_by_place.h"
+#include "bullseye_icon_engine.h"
+#include "frm_about.h"
+#include "game_custom.h"
+#include "game_fonts.h"
+#include "main_window_shortcuts.h"
+#include "menu_bar_line.h"
+#include "message_panel.h"
+#include "no_alt_menu_focus_style.h"
+#include "picture_box.h"
+#include "play_screen.h"
+#include "player_control.h"
+#include "sunken_panel.h"
+#include "twips.h"
+#include "window_kind.h"
+#include "window_sight_watch.h"
 #include "zv_product.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <array>
 
-#include "engine/window_port.h"
-#include "ui/main/game.h"
-#include "ui/main/system_tick_environment.h"
-#include "ui/main/tick_timer.h"
+#include "game.h"
+#include "system_tick_environment.h"
+#include "tick_timer.h"
+#include "window_port.h"
 
 class QAction;
 class QLabel;

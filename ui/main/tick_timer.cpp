@@ -1,5 +1,5 @@
 // Firing Timer1 on its schedule with a single-shot precise QTimer.
-#include "ui/main/tick_timer.h"
+#include "tick_timer.h"
 
 TickTimer::TickTimer(QObject* parent) : QObject(parent) {
     timer_.setSingleShot(true);

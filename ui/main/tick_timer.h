@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "ui/main/tick_schedule.h"
+#include "tick_schedule.h"
 
 class TickTimer : public QObject {
     Q_OBJECT

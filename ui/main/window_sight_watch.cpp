@@ -1,13 +1,13 @@
 // A window's sight: the expose state of its native window (which Qt updates
 // before the expose event arrives), its minimised state, and the window
 // manager's states, read again only when the manager changes one.
-#include "ui/main/window_sight_watch.h"
+#include "window_sight_watch.h"
 
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/main/platform/window_manager_sight.h"
+#include "window_manager_sight.h"
 
 WindowSightWatch::WindowSightWatch(QWidget& window, Report report)
     : QObject(&window), window_(window), report_(std::move(report)) {

@@ -1,6 +1,6 @@
 // The registry where there is none: every key is missing, so every lookup of
 // the System Information program ends in the message that it is unavailable.
-#include "ui/about/registry.h"
+#include "registry.h"
 
 namespace {
 

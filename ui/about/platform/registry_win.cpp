@@ -2,7 +2,7 @@
 // names, value names and text data pass through in the system's code page.
 #include <windows.h>
 
-#include "ui/about/registry.h"
+#include "registry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // fails. Together with the registry that finds nothing, every lookup ends in
 // the message that the tool is unavailable, and nothing named by outside data
 // is ever run.
-#include "ui/about/sys_info_ports.h"
+#include "sys_info_ports.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/about/sys_info_ports.h"
+#include "sys_info_ports.h"
 
 namespace {
 

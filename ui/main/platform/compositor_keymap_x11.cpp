@@ -2,7 +2,7 @@
 // keymap events: Qt keeps the keymap it reads to itself. The connection is
 // read without waiting whenever the layout is asked for, so a keymap the
 // compositor sends on a layout switch counts from the next key on.
-#include "ui/main/platform/compositor_keymap_x11.h"
+#include "compositor_keymap_x11.h"
 
 #include <poll.h>
 #include <sys/mman.h>
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <memory>
 
-#include "ui/main/platform/keyboard_layout_x11.h"
+#include "keyboard_layout_x11.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Asking libxkbcommon for a key's place and its symbol without modifiers.
-#include "ui/main/platform/keyboard_layout_x11.h"
+#include "keyboard_layout_x11.h"
 
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/main/main_block_keys.h"
+#include "main_block_keys.h"
 
 struct xkb_context;
 struct xkb_keymap;

@@ -1,7 +1,7 @@
 // Windows names every key event's virtual key itself.
 #include <QKeyEvent>
 
-#include "ui/main/platform/native_key_code.h"
+#include "native_key_code.h"
 
 int nativeKeyCode(const QKeyEvent& event) {
     const quint32 native = event.nativeVirtualKey();

@@ -11,9 +11,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "ui/main/platform/compositor_keymap_x11.h"
-#include "ui/main/platform/keyboard_layout_x11.h"
-#include "ui/main/platform/native_key_code.h"
+#include "compositor_keymap_x11.h"
+#include "keyboard_layout_x11.h"
+#include "native_key_code.h"
 
 namespace {
 

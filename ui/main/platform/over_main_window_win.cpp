@@ -1,5 +1,5 @@
 // On Windows a box over a secondary window stays owned by that window, as Qt
 // makes it: Windows keeps an owned window above its owner.
-#include "ui/main/platform/over_main_window.h"
+#include "over_main_window.h"
 
 void standOverMainWindow(QWidget&, QWidget&) {}

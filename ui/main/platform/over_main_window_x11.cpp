@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/main/platform/over_main_window.h"
-#include "ui/main/platform/x11_properties.h"
+#include "over_main_window.h"
+#include "x11_properties.h"
 
 void standOverMainWindow(QWidget& window, QWidget& owner) {
     if (!xConnection()) return;

@@ -2,7 +2,7 @@
 // are no hints to add, and activating a window is Qt's.
 #include <QWidget>
 
-#include "ui/main/platform/window_manager_hints.h"
+#include "window_manager_hints.h"
 
 void writeWindowKindHints(QWidget&, WindowKind) {}
 

@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/main/platform/window_manager_hints.h"
-#include "ui/main/platform/x11_properties.h"
+#include "window_manager_hints.h"
+#include "x11_properties.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/main/window_sight.h"
+#include "window_sight.h"
 
 class QWidget;
 

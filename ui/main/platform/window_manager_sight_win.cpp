@@ -2,7 +2,7 @@
 // (Windows): the window manager adds nothing.
 #include <QWidget>
 
-#include "ui/main/platform/window_manager_sight.h"
+#include "window_manager_sight.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ui/main/platform/window_manager_sight.h"
-#include "ui/main/platform/x11_properties.h"
+#include "window_manager_sight.h"
+#include "x11_properties.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The X connection, atoms and 32-bit window properties.
-#include "ui/main/platform/x11_properties.h"
+#include "x11_properties.h"
 
 #include <QtGui/qguiapplication_platform.h>
 

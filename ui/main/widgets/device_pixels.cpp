@@ -1,13 +1,13 @@
 // Device pixels follow Qt's own rounding of a widget's edges (each edge to the
 // nearest device pixel, as its clip is rounded), so what is painted here fills
 // exactly the pixels the widget owns.
-#include "ui/main/widgets/device_pixels.h"
+#include "device_pixels.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 
-#include "ui/main/widgets/twips.h"
+#include "twips.h"
 
 DevicePixels::DevicePixels(QPainter& painter, const QSize& logicalSize) {
     const QTransform toDevice = painter.deviceTransform();

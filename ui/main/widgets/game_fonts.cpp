@@ -1,5 +1,5 @@
 // Font choices with their fallbacks.
-#include "ui/main/widgets/game_fonts.h"
+#include "game_fonts.h"
 
 #include <QStringList>
 

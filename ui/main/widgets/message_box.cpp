@@ -1,14 +1,14 @@
 // The plain-OK message box over the window it speaks for.
-#include "ui/main/widgets/message_box.h"
+#include "message_box.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/main/platform/over_main_window.h"
-#include "ui/main/platform/window_manager_hints.h"
-#include "ui/main/widgets/window_kind.h"
+#include "over_main_window.h"
+#include "window_kind.h"
+#include "window_manager_hints.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 // at 1.5 or 1.75), which a window manager counts from the base size: with the
 // base size at the window's one size, that size is a whole number of steps
 // away however odd it is.
-#include "ui/main/widgets/one_size_on_every_screen.h"
+#include "one_size_on_every_screen.h"
 
 #include <QApplication>
 #include <QEvent>

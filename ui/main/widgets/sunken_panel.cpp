@@ -2,12 +2,12 @@
 // label draws in its own pixels would come out one device pixel wide on one
 // side and two on the other at a fractional ratio. The text stands where a
 // label with this frame puts it: inside the frame, indented by half an 'x'.
-#include "ui/main/widgets/sunken_panel.h"
+#include "sunken_panel.h"
 
 #include <QPainter>
 #include <QStyle>
 
-#include "ui/main/widgets/device_pixels.h"
+#include "device_pixels.h"
 
 SunkenPanel::SunkenPanel(QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);

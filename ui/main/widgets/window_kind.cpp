@@ -1,14 +1,14 @@
 // Window kinds on every platform: the platform's hints before each show, one
 // size whatever the window manager asks for, and no secondary window left
 // minimised.
-#include "ui/main/widgets/window_kind.h"
+#include "window_kind.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/main/widgets/one_size_on_every_screen.h"
+#include "one_size_on_every_screen.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // manager asks for.
 #pragma once
 
-#include "ui/main/platform/window_manager_hints.h"
+#include "window_manager_hints.h"
 
 // Called once by each window as it is built. The hints are written every time
 // the window is about to show, before the window manager first sees it. Every

@@ -1,6 +1,0 @@
-// Windows has no X11 platform: no X server is ever asked.
-#include "app/x_server_listens.h"
-
-bool xServerListens(const std::string&) {
-    return false;
-}
