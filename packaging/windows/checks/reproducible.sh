@@ -15,7 +15,11 @@ set -euo pipefail
 [[ $# -eq 1 ]] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 check_name=reproducible
 source "$(dirname "${BASH_SOURCE[0]}")/release.sh" "$1"
-[[ -f $source_archive ]] || die "no $source_archive"
+if [[ ! -f $source_archive ]]; then
+    changed=$(git -C "$repo" status --porcelain | head -3 | paste -sd ' ')
+    [[ -z $changed ]] || die "no $source_archive: the tree has changes not committed ($changed), and a release is made from a commit alone; commit them and build again"
+    die "no $source_archive"
+fi
 qt=$(cd "$(cache_value Qt6_DIR)/../../.." && pwd)
 gpl=/usr/share/common-licenses/GPL-3
 work=$(mktemp -d "${TMPDIR:-/tmp}/zv-again.XXXXXX")
