@@ -19,11 +19,15 @@ shift 3
 
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xvfb.sh"
 work=$(mktemp -d)
-kwin_pid=
+session_pid=
 cleanup() {
-    if [[ -n $kwin_pid ]]; then
-        kill "$kwin_pid" 2>/dev/null || true
-        wait "$kwin_pid" 2>/dev/null || true
+    # KWin does not end when the tests do, nor when its bus's runner is
+    # stopped: stop KWin itself, and the runner then ends the bus.
+    if [[ -s $work/kwin.pid ]]; then
+        kill "$(cat "$work/kwin.pid")" 2>/dev/null || true
+    fi
+    if [[ -n $session_pid ]]; then
+        wait "$session_pid" 2>/dev/null || true
     fi
     stop_xvfb
     rm -rf "$work"
@@ -59,10 +63,11 @@ chmod +x "$work/session.sh"
 
 export ZV_OUTER_DISPLAY=$DISPLAY ZV_LAYOUT=$layout
 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" dbus-run-session -- \
+    bash -c 'echo $$ >"$1"; shift; exec "$@"' kwin "$work/kwin.pid" \
     "$kwin" --x11-display "$DISPLAY" --socket "zv-kwin-$$" --width 1000 --height 740 --no-lockscreen \
     --xwayland "$work/session.sh" >"$work/kwin.log" 2>&1 &
-kwin_pid=$!
-while [[ ! -e $work/status ]] && kill -0 "$kwin_pid" 2>/dev/null; do
+session_pid=$!
+while [[ ! -e $work/status ]] && kill -0 "$session_pid" 2>/dev/null; do
     sleep 0.2
 done
 cat "$work/tests.log" 2>/dev/null || true
