@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "tests/e2e/key_input.h"
 #include "tests/e2e/wait_until.h"
@@ -26,6 +28,16 @@ constexpr int kStartRow = 30;
 Display* g_outer = nullptr;
 Display* g_xwayland = nullptr;
 std::string g_gameBinary;
+
+// How many pixels differ between two pictures of the same screen.
+int ChangedPixels(const Screenshot& a, const Screenshot& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return a.width() * a.height();
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.PackedAt(x, y) != b.PackedAt(x, y)) ++changed;
+    return changed;
+}
 
 int IgnoreError(Display*, XErrorEvent*) {
     return 0;
@@ -119,6 +131,21 @@ void WestonTest::PressAt(const char* place, std::initializer_list<KeySym> modifi
     PressKeyCode(outer(), KeyAt(outer(), place), modifiers);
 }
 
+bool WestonTest::HoldAtUntil(const char* place, std::initializer_list<KeySym> modifiers,
+                             const std::function<bool()>& shown) {
+    const KeyCode key = KeyAt(outer(), place);
+    for (KeySym modifier : modifiers)
+        XTestFakeKeyEvent(outer(), XKeysymToKeycode(outer(), modifier), True, 0);
+    XTestFakeKeyEvent(outer(), key, True, 0);
+    XSync(outer(), False);
+    const bool seen = shown();
+    XTestFakeKeyEvent(outer(), key, False, 0);
+    for (auto m = modifiers.end(); m != modifiers.begin();)
+        XTestFakeKeyEvent(outer(), XKeysymToKeycode(outer(), *--m), False, 0);
+    XSync(outer(), False);
+    return seen;
+}
+
 Window WestonTest::WaitForWindow(const std::string& title) {
     Window found = None;
     WaitUntil(kReactionTimeout, [&] {
@@ -171,6 +198,41 @@ bool WestonTest::WaitForSnakeMoving() {
         if (head && !first) first = head;
         return head && first && *head != *first;
     });
+}
+
+bool WestonTest::WaitForWireframeArena() {
+    // The outlines of the walls alone give thousands of wall pixels; the start
+    // picture and the messages hardly any.
+    constexpr int kWallOutlinePixels = 2000;
+    return WaitUntil(kReactionTimeout, [&] {
+        const Screenshot shot = Shot();
+        if (FindFieldOrigin(shot)) return false;
+        int wall = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.At(x, y) == kWallColour) ++wall;
+        return wall >= kWallOutlinePixels;
+    });
+}
+
+bool WestonTest::WaitForScreenChange(const Screenshot& shot, int pixels, std::chrono::milliseconds timeout) {
+    return WaitUntil(timeout, [&] { return ChangedPixels(Shot(), shot) >= pixels; });
+}
+
+bool WestonTest::WaitForScreenLike(const Screenshot& shot, int pixels) {
+    return WaitUntil(kReactionTimeout, [&] { return ChangedPixels(Shot(), shot) < pixels; });
+}
+
+Screenshot WestonTest::WaitForStillScreen(const Screenshot& desktop) {
+    Screenshot last = desktop;
+    WaitUntil(kReactionTimeout, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Screenshot now = Shot();
+        const bool still = ChangedPixels(now, last) == 0 && ChangedPixels(now, desktop) > 0;
+        last = std::move(now);
+        return still;
+    });
+    return last;
 }
 
 bool WestonTest::ShowsOnX11(const std::string& title) {

@@ -12,6 +12,7 @@
 // clang-format on
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -44,6 +45,13 @@ class WestonTest : public ::testing::Test {
     void PressTimes(KeySym key, int count);
     // Presses the key at an XKB place ("AD02" is where a US keyboard has W).
     void PressAt(const char* place, std::initializer_list<KeySym> modifiers = {});
+    // Holds the key at place down, with modifiers, until shown() says what it
+    // did has shown, as a person holds a key until they see it act; returns
+    // what shown() said. A native menu needs it: weston grants a menu's grab only
+    // for the latest key event, so a key released before the menu asks for its
+    // grab closes the menu at once.
+    bool HoldAtUntil(const char* place, std::initializer_list<KeySym> modifiers,
+                     const std::function<bool()>& shown);
 
     // The game's window with this title on Xwayland, None if it has not shown in time.
     Window WaitForWindow(const std::string& title);
@@ -61,6 +69,15 @@ class WestonTest : public ::testing::Test {
     bool WaitForCells(Rgb colour, bool above);
     // Waits until player 1's head, moving left along the start row, has been seen in two places.
     bool WaitForSnakeMoving();
+    // Waits until the arena shows in Wireframe Mode: its walls drawn, none of their cells filled.
+    bool WaitForWireframeArena();
+
+    // A native game's windows show only on the screen weston draws: these wait
+    // until at least (or fewer than) pixels of it differ from shot.
+    bool WaitForScreenChange(const Screenshot& shot, int pixels, std::chrono::milliseconds timeout);
+    bool WaitForScreenLike(const Screenshot& shot, int pixels);
+    // Waits until the screen shows more than desktop and holds still; returns what it shows.
+    Screenshot WaitForStillScreen(const Screenshot& desktop);
 
     // Starts a one-player game in a native Wayland game: keys reach its window
     // once weston has shown and activated it, so until the arena shows, each

@@ -176,3 +176,64 @@ TEST_F(WestonTest, NativelyPlayer2SteersByKeyPlace) {
     ASSERT_TRUE(StartNatively()) << "F2 then F3 never showed the arena";
     SteerPlayer2(keys->up, keys->down);
 }
+
+namespace {
+
+// A menu covers a few thousand pixels of weston's screen, a settings window
+// tens of thousands; the dimmed title of a window that lost the focus a few hundred.
+constexpr int kMenuPixels = 3000;
+constexpr int kDialogPixels = 20000;
+constexpr std::chrono::seconds kShowTimeout{10};
+
+}  // namespace
+
+// Natively the access keys go by place too: under Russian, Alt with the key
+// at O's place opens the Option menu and the key at W's place (where this
+// layout types W, under French) picks Wireframe Mode, which the next level's
+// walls show as outlines.
+TEST_F(WestonTest, NativelyTheAccessKeysGoByPlace) {
+    const LayoutCase* keys = LayoutKeys();
+    ASSERT_NE(keys, nullptr) << "no keys known for this layout";
+    const Screenshot desktop = Shot();
+    StartGame("wayland");
+    WaitForStillScreen(desktop);
+    // weston activates the new window a moment after it shows; until then the keys go nowhere.
+    bool menuShown = false;
+    for (int round = 0; round < 20 && !menuShown; ++round) {
+        const Screenshot before = Shot();
+        menuShown = HoldAtUntil("AD09", {XK_Alt_L}, [&] {
+            return WaitForScreenChange(before, kMenuPixels, std::chrono::milliseconds(500));
+        });
+    }
+    ASSERT_TRUE(menuShown) << "Alt with the key at O's place opened no menu";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    PressAt(keys->up);
+    Press(XK_F2);
+    Press(XK_F3);
+    EXPECT_TRUE(WaitForWireframeArena()) << "the key at W's place did not turn Wireframe Mode on";
+}
+
+// Natively F3 reaches the game again once Player Control, opened by its
+// access keys at their places, has closed by its own keys.
+TEST_F(WestonTest, NativelyTheKeysReachTheGameAfterPlayerControl) {
+    StartGame("wayland");
+    ASSERT_TRUE(StartNatively()) << "F2 then F3 never showed the arena";
+    Press(XK_F3);
+    ASSERT_TRUE(WaitForMessage()) << "F3 did not pause";
+    const Screenshot paused = WaitForStillScreen(Screenshot());
+    ASSERT_TRUE(HoldAtUntil("AD09", {XK_Alt_L}, [&] {
+        return WaitForScreenChange(paused, kMenuPixels, kShowTimeout);
+    })) << "Alt with the key at O's place opened no menu";
+    PressAt("AD10");
+    ASSERT_TRUE(WaitForScreenChange(paused, kDialogPixels, kShowTimeout))
+        << "the key at P's place showed no Player Control";
+    // Shown, weston gives it the keys a moment later. OK lies eight Tabs on from player 1's Up list.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    PressTimes(XK_Tab, 8);
+    Press(XK_space);
+    ASSERT_TRUE(WaitForScreenLike(paused, kMenuPixels)) << "its keys did not close Player Control";
+    Press(XK_F3);
+    ASSERT_TRUE(WaitForArena()) << "F3 did not reach the game after Player Control closed";
+    Press(XK_F3);
+    EXPECT_TRUE(WaitForMessage()) << "the second F3 did not pause";
+}
