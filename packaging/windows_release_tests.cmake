@@ -54,8 +54,10 @@ set_tests_properties(${zv_tests} PROPERTIES LABELS "windows;release")
 # The build of the unpacked source archive is the longest step: it starts
 # first, beside the Wine tests.
 set_tests_properties(windows_release_reproducible PROPERTIES COST 1000)
-# The two that drive the setup program's pages by keys and read its windows run
-# alone: on a machine busy with the rest of the suite, Wine draws a page or its
-# message box later than they wait.
-set_tests_properties(windows_installer_running_game windows_installer_pages windows_installer_registered_uninstall
-                     windows_installer_again windows_installer_unwritable PROPERTIES RUN_SERIAL ON)
+# The checks that drive the setup program's pages or wait for the installed
+# game each have a Wine prefix and an X server of their own, and spend most of
+# their time waiting for Wine: they run beside the rest of the suite, the
+# longest first, so that they are not the suite's last minutes.
+set_tests_properties(windows_installer_pages PROPERTIES COST 900)
+set_tests_properties(windows_installer_running_game windows_installer_registered_uninstall windows_installer_again
+                     PROPERTIES COST 800)
