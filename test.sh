@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs whatever is missing, builds, and runs the whole suite (every test
-# but the Debian package's, which packaging/check-deb.sh runs): the workflow
-# presets of CMakePresets.json. The sanitizer build and the Windows build
+# Installs whatever is missing, builds, and runs every test: the workflow
+# presets of CMakePresets.json, then the Debian package's tests
+# (packaging/check-deb.sh, which installs the package: root or sudo). The sanitizer build and the Windows build
 # (against Qt for Windows, built once into a cache by scripts/qt-for-windows.sh)
 # are built first; then the Linux build, whose ctest runs the whole suite side
 # by side: the unit, widget and end-to-end tiers, the installed files, the
@@ -29,3 +29,5 @@ else
     cmake --workflow --preset mingw-build
 fi
 cmake --workflow --preset default
+# The Debian package: built once, installed, started and removed.
+packaging/check-deb.sh build
