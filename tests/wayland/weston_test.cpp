@@ -199,15 +199,18 @@ TEST_F(WestonTest, NativelyTheAccessKeysGoByPlace) {
     WaitForStillScreen(desktop);
     // weston activates the new window a moment after it shows; until then the keys go nowhere.
     bool menuShown = false;
+    Screenshot withoutMenu;
     for (int round = 0; round < 20 && !menuShown; ++round) {
-        const Screenshot before = Shot();
+        withoutMenu = Shot();
         menuShown = HoldAtUntil("AD09", {XK_Alt_L}, [&] {
-            return WaitForScreenChange(before, kMenuPixels, std::chrono::milliseconds(500));
+            return WaitForScreenChange(withoutMenu, kMenuPixels, std::chrono::milliseconds(500));
         });
     }
     ASSERT_TRUE(menuShown) << "Alt with the key at O's place opened no menu";
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    PressAt(keys->up);
+    // The item's key once the menu is drawn whole, held until the menu has closed.
+    WaitForStillScreen(withoutMenu);
+    ASSERT_TRUE(HoldAtUntil(keys->up, {}, [&] { return WaitForScreenLike(withoutMenu, kMenuPixels); }))
+        << "the key at W's place did not close the Option menu";
     Press(XK_F2);
     Press(XK_F3);
     EXPECT_TRUE(WaitForWireframeArena()) << "the key at W's place did not turn Wireframe Mode on";
