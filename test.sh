@@ -17,8 +17,10 @@ cd "$(dirname "$0")"
 lists=(scripts/packages.txt packaging/packages.txt)
 [[ ${ZV_SKIP_WINDOWS:-} == 1 ]] || lists+=(scripts/packages-wine.txt)
 scripts/setup.sh "${lists[@]}"
-# ctest runs as many tests side by side as there are cores.
-export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+# ctest runs two tests more side by side than there are cores: the Wine and
+# window manager tests spend much of their time waiting for Wine or an X
+# server, and the cores would stand idle meanwhile.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(($(nproc) + 2))}
 
 cmake --workflow --preset sanitize-build
 if [[ ${ZV_SKIP_WINDOWS:-} == 1 ]]; then
