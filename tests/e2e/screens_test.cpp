@@ -211,11 +211,20 @@ TEST_F(ScreensTest, TheMainWindowTakesItsSizeOnEachMonitorAndShowsTheWholeField)
         ASSERT_TRUE(MoveAndMeasure(mainWindow_, x, logical, scale));
         // Along the middle of a row of cells and down the middle of a column.
         const double cell = 100 / 15.0 * scale;
+        // A snake that reached the wall while the window moved waits under its
+        // level message, which covers the whole field: F3 lets it go on (at most
+        // once a second, so that a field still being drawn is not paused).
+        auto lastF3 = std::chrono::steady_clock::now();
         EXPECT_TRUE(WaitForGame([&] {
             shot = Shot();
             const int middleRow = int(std::lround(WindowSize(display(), mainWindow_).height / 2.0));
-            return CellsAlong(shot, 0, middleRow, 1, 0) == kColumns &&
-                   CellsAlong(shot, int(cell * 40.5), 0, 0, 1) == kRows;
+            const int across = CellsAlong(shot, 0, middleRow, 1, 0);
+            if (across == kColumns && CellsAlong(shot, int(cell * 40.5), 0, 0, 1) == kRows) return true;
+            if (across == 0 && std::chrono::steady_clock::now() - lastF3 > std::chrono::seconds(1)) {
+                Press(XK_F3);
+                lastF3 = std::chrono::steady_clock::now();
+            }
+            return false;
         })) << "the field shows "
             << CellsAlong(shot, 0, shot.height() / 2, 1, 0) << " x "
             << CellsAlong(shot, int(cell * 40.5), 0, 0, 1) << " cells";
